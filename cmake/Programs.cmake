@@ -1,0 +1,12 @@
+file(GLOB benchmarks CONFIGURE_DEPENDS bench/*.cpp)
+velmora_program(velmora-bench SOURCES ${benchmarks} USES app server test_support LIBS benchmark)
+
+if(VELMORA_SANITIZE)
+    file(GLOB fuzzers CONFIGURE_DEPENDS fuzz/*Fuzzer.cpp)
+    foreach(source IN LISTS fuzzers)
+        cmake_path(GET source STEM name)
+        velmora_program(${name} SOURCES ${source} USES app server)
+        target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    endforeach()
+endif()

@@ -1,0 +1,55 @@
+#include "engine/Engine.h"
+
+#include <cmath>
+
+#include "core/tasks/MainThread.h"
+#include "core/tasks/Workers.h"
+#include "engine/objects/Random.h"
+#include "engine/objects/Time.h"
+#include "engine/objects/Wait.h"
+
+Engine::Engine() {
+    Time::Reset();
+    Random::Seed(0);
+}
+
+Engine::~Engine() {
+    Shutdown();
+}
+
+void Engine::Simulate(double realSeconds) {
+    Time::BeginFrame(realSeconds);
+    world.LoadRequestedScene();
+    world.StartPending();
+
+    MainThread::RunPosted();
+    while (Time::BeginStep()) StepPhysics();
+
+    world.Run(UpdatePhase::Frame);
+    Wait::ResumeAfterUpdate();
+
+    world.Run(UpdatePhase::Late);
+}
+
+void Engine::StepPhysics() {
+    world.Run(UpdatePhase::Fixed);
+    Wait::ResumeAfterStep();
+}
+
+void Engine::EndFrame() {
+    world.FreeDestroyed();
+}
+
+void Engine::Advance(double seconds) {
+    for (long frames = std::lround(seconds / Time::Step); frames > 0; --frames) {
+        Simulate(Time::Step);
+        EndFrame();
+    }
+}
+
+void Engine::Shutdown() {
+    Workers::Stop();
+    world.DestroyAll();
+    Wait::AbandonAll();
+    MainThread::DiscardPosted();
+}
