@@ -4,12 +4,15 @@
 
 #include "core/tasks/MainThread.h"
 #include "core/tasks/Workers.h"
+#include "engine/input/Input.h"
 #include "engine/objects/Random.h"
 #include "engine/objects/Time.h"
+#include "engine/objects/Tween.h"
 #include "engine/objects/Wait.h"
 
 Engine::Engine() {
     Time::Reset();
+    Input::Reset();
     Random::Seed(0);
 }
 
@@ -22,11 +25,13 @@ void Engine::Simulate(double realSeconds) {
     world.LoadRequestedScene();
     world.StartPending();
 
+    Input::BeginFrame();
     MainThread::RunPosted();
     while (Time::BeginStep()) StepPhysics();
 
     world.Run(UpdatePhase::Frame);
     Wait::ResumeAfterUpdate();
+    Tween::UpdateAll();
 
     world.Run(UpdatePhase::Late);
 }
@@ -50,6 +55,7 @@ void Engine::Advance(double seconds) {
 void Engine::Shutdown() {
     Workers::Stop();
     world.DestroyAll();
+    Tween::CancelAll();
     Wait::AbandonAll();
     MainThread::DiscardPosted();
 }
