@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/image/Bitmap.h"
+
+/// Picture files as bytes. Any thread may call these. A decode of broken or oversized input gives nothing.
+namespace ImageCodec {
+
+/// A file's header decides how much memory its picture takes, and files come from strangers.
+constexpr int MaxSide = 4096;
+
+/// The WebP quality of map covers.
+constexpr float CoverQuality = 75;
+
+std::optional<Bitmap> DecodeWebP(std::string_view bytes);
+std::optional<Bitmap> DecodePngOrJpeg(std::string_view bytes);
+/// Whichever of the three formats it is.
+std::optional<Bitmap> Decode(std::string_view bytes);
+
+/// The encoders throw `std::runtime_error`, for one when the picture is empty.
+std::string EncodeWebP(const Bitmap& bitmap, float quality = CoverQuality);
+std::string EncodePng(const Bitmap& bitmap);
+
+}  // namespace ImageCodec

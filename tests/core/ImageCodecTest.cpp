@@ -1,0 +1,45 @@
+#include "core/image/ImageCodec.h"
+
+#include <gtest/gtest.h>
+
+#include "core/Files.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+std::string ImageFile(const std::string& name) {
+    return Files::Read(TestData("images/" + name)).value();
+}
+
+void ExpectRedOverBlue(const std::optional<Bitmap>& picture) {
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->Width(), 16);
+    ASSERT_EQ(picture->Height(), 32);
+    EXPECT_GT(picture->At(8, 2).r, 240);
+    EXPECT_GT(picture->At(8, 29).b, 240);
+    EXPECT_EQ(picture->At(8, 2).a, 255);
+}
+
+TEST(ImageCodec, PicturesStayUprightThroughEveryFormat) {
+    for (const std::string extension : {"png", "jpg", "webp"}) {
+        SCOPED_TRACE(extension);
+        ExpectRedOverBlue(ImageCodec::Decode(ImageFile("red-over-blue." + extension)));
+    }
+    const Bitmap picture = ImageCodec::Decode(ImageFile("red-over-blue.png")).value();
+    ExpectRedOverBlue(ImageCodec::DecodeWebP(ImageCodec::EncodeWebP(picture)));
+    EXPECT_EQ(ImageCodec::DecodePngOrJpeg(ImageCodec::EncodePng(picture)), picture);
+    EXPECT_THROW(ImageCodec::EncodeWebP({}), std::runtime_error);
+}
+
+TEST(ImageCodec, RefusesOversizedBrokenAndForeignFiles) {
+    EXPECT_TRUE(ImageCodec::Decode(ImageCodec::EncodeWebP(Bitmap(4096, 1))));
+    EXPECT_FALSE(ImageCodec::Decode(ImageCodec::EncodeWebP(Bitmap(4097, 1))));
+    EXPECT_FALSE(ImageCodec::Decode(ImageCodec::EncodePng(Bitmap(1, 4097))));
+    EXPECT_FALSE(ImageCodec::Decode(ImageFile("too-wide.jpg")));
+    EXPECT_FALSE(ImageCodec::Decode(ImageFile("red-over-blue.bmp")));
+    EXPECT_FALSE(ImageCodec::Decode(ImageFile("red-over-blue.webp").substr(0, 40)));
+    EXPECT_FALSE(ImageCodec::Decode(ImageFile("red-over-blue.png").substr(0, 50)));
+    EXPECT_FALSE(ImageCodec::Decode({}));
+}
+
+}  // namespace
