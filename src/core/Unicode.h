@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Operations on UTF-8 text. Bytes that are not UTF-8 count as replacement characters.
+namespace Unicode {
+
+/// The length that every text limit of the game counts: UTF-16 code units.
+int Utf16Length(std::string_view text);
+
+std::string ToValidUtf8(std::string_view text);
+
+/// The text of a file: UTF-8, unless a byte-order mark says otherwise. The mark is dropped.
+std::string DecodeFile(std::string_view bytes);
+
+/// Without the white space at either end.
+std::string Trim(std::string_view text);
+
+/// Empty, or white space only.
+bool IsBlank(std::string_view text);
+
+/// Texts that differ only in letter case fold to the same text, in every locale.
+std::string FoldCase(std::string_view text);
+
+/// Sorts as a reader expects: "apple" before "Banana", "Ärger" before "Zoo".
+void SortByName(std::vector<std::string>& names);
+
+} // namespace Unicode
