@@ -13,4 +13,4 @@ std::string Encode(ByteView bytes);
 /// Nothing when the text is not Base64.
 std::optional<Bytes> Decode(std::string_view text);
 
-} // namespace Base64
+}  // namespace Base64

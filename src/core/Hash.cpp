@@ -14,15 +14,14 @@ std::string ToHex(ByteView bytes) {
 
 std::string Sha256Hex(std::string_view text) {
     std::array<uint8_t, SHA256_DIGEST_LENGTH> digest;
-    if (!SHA256(AsBytes(text).data(), text.size(), digest.data()))
-        throw std::runtime_error("SHA-256 is unavailable");
+    if (!SHA256(AsBytes(text).data(), text.size(), digest.data())) throw std::runtime_error("SHA-256 is unavailable");
     return ToHex(digest);
 }
 
 Bytes HmacSha256(ByteView key, std::string_view text) {
     Bytes digest(SHA256_DIGEST_LENGTH);
-    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), AsBytes(text).data(),
-              text.size(), digest.data(), nullptr))
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), AsBytes(text).data(), text.size(), digest.data(),
+              nullptr))
         throw std::runtime_error("HMAC-SHA256 is unavailable");
     return digest;
 }

@@ -21,7 +21,7 @@ std::string Encode(const icu::UnicodeString& text) {
     return text.toUTF8String(utf8);
 }
 
-} // namespace
+}  // namespace
 
 namespace Unicode {
 
@@ -37,8 +37,7 @@ std::string DecodeFile(std::string_view bytes) {
     const auto size = static_cast<int32_t>(bytes.size());
     UErrorCode status = U_ZERO_ERROR;
     const char* charset = ucnv_detectUnicodeSignature(bytes.data(), size, nullptr, &status);
-    if (!charset)
-        return ToValidUtf8(bytes);
+    if (!charset) return ToValidUtf8(bytes);
     const icu::UnicodeString text(bytes.data(), size, charset);
     return Encode(text.tempSubString(text.charAt(0) == ByteOrderMark ? 1 : 0));
 }
@@ -48,10 +47,8 @@ std::string Trim(std::string_view text) {
     const icu::UnicodeString units = Decode(text);
     int begin = 0;
     int end = units.length();
-    while (begin < end && u_isUWhiteSpace(units[begin]))
-        ++begin;
-    while (begin < end && u_isUWhiteSpace(units[end - 1]))
-        --end;
+    while (begin < end && u_isUWhiteSpace(units[begin])) ++begin;
+    while (begin < end && u_isUWhiteSpace(units[end - 1])) --end;
     return Encode(units.tempSubStringBetween(begin, end));
 }
 

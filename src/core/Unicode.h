@@ -27,4 +27,4 @@ std::string FoldCase(std::string_view text);
 /// Sorts as a reader expects: "apple" before "Banana", "Ärger" before "Zoo".
 void SortByName(std::vector<std::string>& names);
 
-} // namespace Unicode
+}  // namespace Unicode

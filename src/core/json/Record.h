@@ -13,26 +13,31 @@
 
 /// The JSON form of a type. Specialize it to give a type a form of its own, with
 /// `static void Write(RecordWriter&, const T&)` and `static T Read(const nlohmann::json&)`.
-template <class T> struct JsonCodec;
+template <class T>
+struct JsonCodec;
 
 /// Compact JSON, members in the order of their RECORD_FIELDS.
-template <class T> std::string ToJson(const T& value, NullMembers nulls = NullMembers::Omit) {
+template <class T>
+std::string ToJson(const T& value, NullMembers nulls = NullMembers::Omit) {
     RecordWriter writer(nulls);
     JsonCodec<T>::Write(writer, value);
     return writer.Take();
 }
 
 /// Nothing for a blank text or the literal null. Unknown members are ignored. Throws JsonError.
-template <class T> std::optional<T> FromJson(std::string_view text) {
+template <class T>
+std::optional<T> FromJson(std::string_view text) {
     return JsonCodec<std::optional<T>>::Read(RecordReader::Parse(text));
 }
 
-template <> struct JsonCodec<bool> {
+template <>
+struct JsonCodec<bool> {
     static void Write(RecordWriter& writer, bool value) { writer.Bool(value); }
     static bool Read(const nlohmann::json& json) { return RecordReader::Bool(json); }
 };
 
-template <std::integral T> struct JsonCodec<T> {
+template <std::integral T>
+struct JsonCodec<T> {
     static_assert(std::in_range<int64_t>(std::numeric_limits<T>::max()));
 
     static void Write(RecordWriter& writer, T value) { writer.Integer(value); }
@@ -42,7 +47,8 @@ template <std::integral T> struct JsonCodec<T> {
     }
 };
 
-template <std::floating_point T> struct JsonCodec<T> {
+template <std::floating_point T>
+struct JsonCodec<T> {
     static void Write(RecordWriter& writer, T value) { writer.Real(value); }
     static T Read(const nlohmann::json& json) { return static_cast<T>(RecordReader::Real(json)); }
 };
@@ -51,16 +57,15 @@ template <std::floating_point T> struct JsonCodec<T> {
 template <class T>
     requires std::is_enum_v<T>
 struct JsonCodec<T> {
-    static void Write(RecordWriter& writer, T value) {
-        writer.Integer(static_cast<int64_t>(value));
-    }
+    static void Write(RecordWriter& writer, T value) { writer.Integer(static_cast<int64_t>(value)); }
     static T Read(const nlohmann::json& json) {
         return static_cast<T>(JsonCodec<std::underlying_type_t<T>>::Read(json));
     }
 };
 
 /// Null reads as the empty text.
-template <> struct JsonCodec<std::string> {
+template <>
+struct JsonCodec<std::string> {
     static void Write(RecordWriter& writer, const std::string& value) { writer.Text(value); }
     static std::string Read(const nlohmann::json& json) {
         return json.is_null() ? std::string() : RecordReader::Text(json);
@@ -68,18 +73,21 @@ template <> struct JsonCodec<std::string> {
 };
 
 /// Base64 text.
-template <> struct JsonCodec<Bytes> {
+template <>
+struct JsonCodec<Bytes> {
     static void Write(RecordWriter& writer, const Bytes& value);
     static Bytes Read(const nlohmann::json& json);
 };
 
 /// ISO 8601 text.
-template <> struct JsonCodec<UtcTime> {
+template <>
+struct JsonCodec<UtcTime> {
     static void Write(RecordWriter& writer, UtcTime value);
     static UtcTime Read(const nlohmann::json& json);
 };
 
-template <class T> struct JsonCodec<std::optional<T>> {
+template <class T>
+struct JsonCodec<std::optional<T>> {
     static void Write(RecordWriter& writer, const std::optional<T>& value) {
         if (value)
             JsonCodec<T>::Write(writer, *value);
@@ -87,40 +95,37 @@ template <class T> struct JsonCodec<std::optional<T>> {
             writer.Null();
     }
     static std::optional<T> Read(const nlohmann::json& json) {
-        if (json.is_null())
-            return std::nullopt;
+        if (json.is_null()) return std::nullopt;
         return JsonCodec<T>::Read(json);
     }
 };
 
 /// Null reads as the empty list, and null entries are dropped.
-template <class T> struct JsonCodec<std::vector<T>> {
+template <class T>
+struct JsonCodec<std::vector<T>> {
     static void Write(RecordWriter& writer, const std::vector<T>& items) {
         writer.BeginArray();
-        for (const T& item : items)
-            JsonCodec<T>::Write(writer, item);
+        for (const T& item : items) JsonCodec<T>::Write(writer, item);
         writer.EndArray();
     }
     static std::vector<T> Read(const nlohmann::json& json) {
-        if (!json.is_array() && !json.is_null())
-            RecordReader::Reject(json, "a list");
+        if (!json.is_array() && !json.is_null()) RecordReader::Reject(json, "a list");
         std::vector<T> items;
         items.reserve(json.size());
         for (const nlohmann::json& item : json) {
-            if (!item.is_null())
-                items.push_back(JsonCodec<T>::Read(item));
+            if (!item.is_null()) items.push_back(JsonCodec<T>::Read(item));
         }
         return items;
     }
 };
 
-template <JsonRecord T> struct JsonCodec<T> {
+template <JsonRecord T>
+struct JsonCodec<T> {
     static void Write(RecordWriter& writer, const T& record) {
         writer.BeginObject();
         ForEachField(record, [&]<class Member>(std::string_view name, const Member& member) {
             if constexpr (requires { member.has_value(); }) {
-                if (!member && !writer.WritesNullMembers())
-                    return;
+                if (!member && !writer.WritesNullMembers()) return;
             }
             writer.Key(name);
             JsonCodec<Member>::Write(writer, member);
@@ -129,12 +134,9 @@ template <JsonRecord T> struct JsonCodec<T> {
     }
 
     static T Read(const nlohmann::json& json) {
-        if (!json.is_object())
-            RecordReader::Reject(json, "an object");
+        if (!json.is_object()) RecordReader::Reject(json, "an object");
         T record;
-        ForEachField(record, [&](std::string_view name, auto& member) {
-            ReadMember(json, name, member);
-        });
+        ForEachField(record, [&](std::string_view name, auto& member) { ReadMember(json, name, member); });
         return record;
     }
 

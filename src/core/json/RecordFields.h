@@ -17,11 +17,14 @@
 /// A member that a text lacks reads as its type's zero value, not as its initializer, unless the
 /// record declares `static constexpr bool AbsentFieldsKeepDefaults = true`.
 /// core/json/Record.h reads and writes records.
-#define RECORD_FIELDS(...)                                                                         \
-    static constexpr auto FieldNames =                                                             \
-        SplitFieldNames<std::ranges::count(#__VA_ARGS__, ',') + 1>(#__VA_ARGS__);                  \
-    auto Fields() { return std::tie(__VA_ARGS__); }                                                \
-    auto Fields() const { return std::tie(__VA_ARGS__); }
+#define RECORD_FIELDS(...)                                                                                       \
+    static constexpr auto FieldNames = SplitFieldNames<std::ranges::count(#__VA_ARGS__, ',') + 1>(#__VA_ARGS__); \
+    auto Fields() {                                                                                              \
+        return std::tie(__VA_ARGS__);                                                                            \
+    }                                                                                                            \
+    auto Fields() const {                                                                                        \
+        return std::tie(__VA_ARGS__);                                                                            \
+    }
 
 /// Cuts "a, b, c" into its names.
 template <size_t Count>
@@ -42,7 +45,8 @@ concept JsonRecord = requires(T record) {
 };
 
 /// Calls `visit(name, member)` for every listed member, in order.
-template <JsonRecord T> void ForEachField(T& record, auto&& visit) {
+template <JsonRecord T>
+void ForEachField(T& record, auto&& visit) {
     auto name = T::FieldNames.begin();
     std::apply([&](auto&... members) { (visit(*name++, members), ...); }, record.Fields());
 }

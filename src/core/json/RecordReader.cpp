@@ -32,13 +32,12 @@ char LowerAscii(char c) {
 /// Beyond this, a double no longer tells neighboring integers apart.
 constexpr double MaxExactInteger = 0x1p53;
 
-} // namespace
+}  // namespace
 
 namespace RecordReader {
 
 nlohmann::json Parse(std::string_view text) {
-    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
-        return nullptr;
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return nullptr;
     CheckNesting(text);
     try {
         return nlohmann::json::parse(text);
@@ -48,24 +47,20 @@ nlohmann::json Parse(std::string_view text) {
 }
 
 const nlohmann::json* FindMember(const nlohmann::json& object, std::string_view name) {
-    if (const auto exact = object.find(name); exact != object.end())
-        return &*exact;
+    if (const auto exact = object.find(name); exact != object.end()) return &*exact;
     for (auto member = object.begin(); member != object.end(); ++member) {
-        if (std::ranges::equal(member.key(), name, {}, LowerAscii, LowerAscii))
-            return &*member;
+        if (std::ranges::equal(member.key(), name, {}, LowerAscii, LowerAscii)) return &*member;
     }
     return nullptr;
 }
 
 bool Bool(const nlohmann::json& value) {
-    if (!value.is_boolean())
-        Reject(value, "true or false");
+    if (!value.is_boolean()) Reject(value, "true or false");
     return value.get<bool>();
 }
 
 int64_t Integer(const nlohmann::json& value, int64_t min, int64_t max) {
-    if (!value.is_number())
-        Reject(value, "an integer");
+    if (!value.is_number()) Reject(value, "an integer");
     const double real = value.get<double>();
     if (value.is_number_float() && (std::trunc(real) != real || std::abs(real) > MaxExactInteger))
         Reject(value, "an integer");
@@ -77,30 +72,22 @@ int64_t Integer(const nlohmann::json& value, int64_t min, int64_t max) {
 }
 
 double Real(const nlohmann::json& value) {
-    if (value.is_number())
-        return value.get<double>();
-    if (value == "NaN")
-        return std::numeric_limits<double>::quiet_NaN();
-    if (value == "Infinity")
-        return std::numeric_limits<double>::infinity();
-    if (value == "-Infinity")
-        return -std::numeric_limits<double>::infinity();
+    if (value.is_number()) return value.get<double>();
+    if (value == "NaN") return std::numeric_limits<double>::quiet_NaN();
+    if (value == "Infinity") return std::numeric_limits<double>::infinity();
+    if (value == "-Infinity") return -std::numeric_limits<double>::infinity();
     Reject(value, "a number");
 }
 
 const std::string& Text(const nlohmann::json& value) {
-    if (!value.is_string())
-        Reject(value, "a text");
+    if (!value.is_string()) Reject(value, "a text");
     return value.get_ref<const std::string&>();
 }
 
 std::string_view KindOf(const nlohmann::json& value) {
-    if (value.is_structured())
-        return value.is_object() ? "Object" : "Array";
-    if (value.is_number())
-        return value.is_number_float() ? "Float" : "Integer";
-    if (value.is_string())
-        return "String";
+    if (value.is_structured()) return value.is_object() ? "Object" : "Array";
+    if (value.is_number()) return value.is_number_float() ? "Float" : "Integer";
+    if (value.is_string()) return "String";
     return value.is_boolean() ? "Boolean" : "Null";
 }
 
@@ -112,4 +99,4 @@ void RethrowInside(std::string_view member, const JsonError& error) {
     throw JsonError(fmt::format("{}: {}", member, error.what()));
 }
 
-} // namespace RecordReader
+}  // namespace RecordReader

@@ -35,4 +35,4 @@ std::string_view KindOf(const nlohmann::json& value);
 [[noreturn]] void Reject(const nlohmann::json& value, std::string_view expected);
 [[noreturn]] void RethrowInside(std::string_view member, const JsonError& error);
 
-} // namespace RecordReader
+}  // namespace RecordReader

@@ -14,15 +14,15 @@ void RecordWriter::Integer(int64_t value) {
     Token(fmt::format_int(value).c_str());
 }
 
-template <class T> void RecordWriter::WriteReal(T value) {
+template <class T>
+void RecordWriter::WriteReal(T value) {
     if (!std::isfinite(value)) {
         Text(std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity");
         return;
     }
     const std::string shortest = fmt::to_string(value);
     Token(shortest);
-    if (shortest.find_first_of(".e") == std::string::npos)
-        text += ".0";
+    if (shortest.find_first_of(".e") == std::string::npos) text += ".0";
 }
 
 void RecordWriter::Real(float value) {
@@ -38,8 +38,7 @@ void RecordWriter::Text(std::string_view value) {
 }
 
 void RecordWriter::Token(std::string_view token) {
-    if (needsComma)
-        text += ',';
+    if (needsComma) text += ',';
     text += token;
     needsComma = true;
 }

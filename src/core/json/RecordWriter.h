@@ -34,7 +34,8 @@ public:
     std::string Take() { return std::move(text); }
 
 private:
-    template <class T> void WriteReal(T value);
+    template <class T>
+    void WriteReal(T value);
     void Token(std::string_view token);
     void Open(char bracket);
     void Close(char bracket);

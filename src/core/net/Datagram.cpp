@@ -7,12 +7,11 @@ constexpr int SequenceBits = 16;
 constexpr int NotifyBits = 40;
 
 int BitsAfterKind(const DatagramHeader& header) {
-    if (header.IsReliable())
-        return SequenceBits;
+    if (header.IsReliable()) return SequenceBits;
     return header.kind == DatagramKind::Notify ? NotifyBits : 0;
 }
 
-} // namespace
+}  // namespace
 
 Message DatagramHeader::Begin() const {
     Message datagram(KindBits + BitsAfterKind(*this));
@@ -22,22 +21,18 @@ Message DatagramHeader::Begin() const {
 }
 
 std::optional<DatagramHeader> DatagramHeader::Read(Message& datagram) {
-    if (datagram.UnreadBits() < KindBits)
-        return std::nullopt;
+    if (datagram.UnreadBits() < KindBits) return std::nullopt;
     DatagramHeader header{static_cast<DatagramKind>(datagram.GetBits(KindBits))};
-    if (header.kind > DatagramKind::ClientDisconnected ||
-        datagram.UnreadBits() < BitsAfterKind(header))
+    if (header.kind > DatagramKind::ClientDisconnected || datagram.UnreadBits() < BitsAfterKind(header))
         return std::nullopt;
     const uint64_t rest = datagram.GetBits(BitsAfterKind(header));
-    if (header.IsReliable())
-        header.sequence = static_cast<uint16_t>(rest);
+    if (header.IsReliable()) header.sequence = static_cast<uint16_t>(rest);
     return header;
 }
 
 void Acknowledgement::Serialize(Message& message) const {
     message.AddUShort(lastReceived).AddUShort(earlierBits).AddBool(acknowledged.has_value());
-    if (acknowledged)
-        message.AddUShort(*acknowledged);
+    if (acknowledged) message.AddUShort(*acknowledged);
 }
 
 void Acknowledgement::Deserialize(Message& message) {
@@ -57,8 +52,7 @@ void Heartbeat::Deserialize(Message& message) {
 
 void DisconnectNotice::Serialize(Message& message) const {
     message.AddByte(static_cast<uint8_t>(reason));
-    if (text)
-        message.AddString(*text);
+    if (text) message.AddString(*text);
 }
 
 void DisconnectNotice::Deserialize(Message& message) {

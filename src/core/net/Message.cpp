@@ -19,10 +19,9 @@ uint64_t LowBits(uint64_t value, int count) {
     return count == 64 ? value : value & ((uint64_t{1} << count) - 1);
 }
 
-} // namespace
+}  // namespace
 
-Message::Message(int headerBits)
-    : capacity(std::min(headerBits + MaxContentBytes * 8, MaxDatagramBytes * 8)) {}
+Message::Message(int headerBits) : capacity(std::min(headerBits + MaxContentBytes * 8, MaxDatagramBytes * 8)) {}
 
 Message::Message(ByteView datagram) : capacity(MaxDatagramBytes * 8) {
     const size_t size = std::min<size_t>(datagram.size(), MaxDatagramBytes);
@@ -36,28 +35,24 @@ ByteView Message::AsDatagram() const {
 
 Message& Message::AddBits(uint64_t value, int count) {
     if (end + count > capacity) {
-        throw InsufficientCapacityError(
-            fmt::format("a message holds at most {} bytes of content", MaxContentBytes));
+        throw InsufficientCapacityError(fmt::format("a message holds at most {} bytes of content", MaxContentBytes));
     }
     value = LowBits(value, count);
     const int shift = end % WordBits;
     words[end / WordBits] |= value << shift;
-    if (shift + count > WordBits)
-        words[end / WordBits + 1] = value >> (WordBits - shift);
+    if (shift + count > WordBits) words[end / WordBits + 1] = value >> (WordBits - shift);
     end += count;
     return *this;
 }
 
 Message& Message::AddVarULong(uint64_t value) {
-    for (; value > GroupMask; value >>= GroupBits)
-        AddBits((value & GroupMask) | MoreGroups, 8);
+    for (; value > GroupMask; value >>= GroupBits) AddBits((value & GroupMask) | MoreGroups, 8);
     return AddBits(value, 8);
 }
 
 Message& Message::AddString(std::string_view text) {
     AddVarULong(text.size());
-    for (const uint8_t byte : AsBytes(text))
-        AddByte(byte);
+    for (const uint8_t byte : AsBytes(text)) AddByte(byte);
     return *this;
 }
 
@@ -83,28 +78,23 @@ uint64_t Message::GetVarULong() {
     uint64_t value = 0;
     for (int shift = 0;; shift += GroupBits) {
         const uint8_t group = GetByte();
-        if (shift < WordBits)
-            value |= uint64_t(group & GroupMask) << shift;
-        if (!(group & MoreGroups))
-            return value;
+        if (shift < WordBits) value |= uint64_t(group & GroupMask) << shift;
+        if (!(group & MoreGroups)) return value;
     }
 }
 
 std::string Message::GetString() {
     const uint64_t claimed = GetVarULong();
     std::string text(std::min<uint64_t>(claimed, UnreadBits() / 8), '\0');
-    if (text.size() < claimed)
-        ReportOverrun();
-    for (char& byte : text)
-        byte = static_cast<char>(GetByte());
+    if (text.size() < claimed) ReportOverrun();
+    for (char& byte : text) byte = static_cast<char>(GetByte());
     return Unicode::ToValidUtf8(text);
 }
 
 uint64_t Message::BitsAt(int start, int count) const {
     const int shift = start % WordBits;
     uint64_t value = words[start / WordBits] >> shift;
-    if (shift + count > WordBits)
-        value |= words[start / WordBits + 1] << (WordBits - shift);
+    if (shift + count > WordBits) value |= words[start / WordBits + 1] << (WordBits - shift);
     return LowBits(value, count);
 }
 

@@ -22,5 +22,6 @@ using Velmora::Domain::CosmeticAttributeType;
 using Velmora::Domain::Gender;
 using Velmora::Domain::PriceType;
 
-constexpr std::array AllCharacterCategories{CharacterCategory::HAT, CharacterCategory::HEAD,     CharacterCategory::BODY,
-                                            CharacterCategory::LEG, CharacterCategory::BACKPACK, CharacterCategory::GRIPS};
+constexpr std::array AllCharacterCategories{CharacterCategory::HAT,      CharacterCategory::HEAD,
+                                            CharacterCategory::BODY,     CharacterCategory::LEG,
+                                            CharacterCategory::BACKPACK, CharacterCategory::GRIPS};
