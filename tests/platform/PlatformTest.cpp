@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "core/Files.h"
+#include "platform/Preferences.h"
+#include "platform/UrlOpener.h"
+#include "support/TestFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(PreferencesTest, ValuesKeepTheirTypeInAPrivateFile) {
+    const TemporaryFolder folder;
+    {
+        Preferences preferences(folder / "preferences");
+        preferences.SetInt("rate", 120);
+        preferences.SetFloat("x", 2);
+        preferences.SetString("id", "größe");
+        preferences.SetInt("gone", 1);
+        preferences.DeleteKey("gone");
+    }
+    const Preferences again(folder / "preferences");
+    EXPECT_EQ(again.GetInt("rate"), 120);
+    EXPECT_EQ(again.GetFloat("x"), 2);
+    EXPECT_EQ(again.GetString("id"), "größe");
+    EXPECT_FALSE(again.HasKey("gone"));
+    EXPECT_EQ(fs::status(folder / "preferences").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(PreferencesTest, ABrokenFileIsKeptAside) {
+    const TemporaryFolder folder;
+    Files::Write(folder / "preferences", "{\"id\": \"ab");
+    Preferences(folder / "preferences").SetInt("rate", 30);
+    EXPECT_EQ(Files::Read(folder / "preferences.corrupt"), "{\"id\": \"ab");
+}
+
+TEST(UrlOpenerTest, OnlyWebAddressesAreOpenedAndNoShellSeesThem) {
+    const TemporaryFolder folder;
+    Files::Write(folder / "xdg-open", "#!/bin/sh\nprintf %s \"$1\" > \"$0.tmp\" && /bin/mv \"$0.tmp\" \"$0.got\"\n");
+    fs::permissions(folder / "xdg-open", fs::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH");
+    setenv("PATH", folder.Path().c_str(), 1);
+
+    for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "--help", "https://", "http://a b"}) {
+        EXPECT_FALSE(UrlOpener::Open(url)) << url;
+    }
+    const std::string url = "HTTPS://example.org/$(true);`true`";
+    const bool opened = UrlOpener::Open(url);
+    setenv("PATH", oldPath.c_str(), 1);
+    ASSERT_TRUE(opened);
+    while (!fs::exists(folder / "xdg-open.got")) std::this_thread::yield();
+    EXPECT_EQ(Files::Read(folder / "xdg-open.got"), url);
+}
+
+}  // namespace
