@@ -8,9 +8,9 @@ namespace {
 
 TEST(TweenTest, CurvesMatchTheirPublishedValues) {
     const std::tuple<Ease, float, float> cases[] = {
-        {Ease::InQuad, 0.5f, 0.25f},       {Ease::OutCubic, 0.5f, 0.875f},    {Ease::InOutCubic, 0.25f, 0.0625f},
-        {Ease::OutQuint, 0.5f, 0.96875f},  {Ease::InOutSine, 0.25f, 0.1464f}, {Ease::InBack, 0.5f, -0.0877f},
-        {Ease::OutBack, 0.5f, 1.0877f},    {Ease::OutElastic, 0.15f, 1.3536f}, {Ease::OutElastic, 1, 1},
+        {Ease::InQuad, 0.5f, 0.25f},      {Ease::OutCubic, 0.5f, 0.875f},     {Ease::InOutCubic, 0.25f, 0.0625f},
+        {Ease::OutQuint, 0.5f, 0.96875f}, {Ease::InOutSine, 0.25f, 0.1464f},  {Ease::InBack, 0.5f, -0.0877f},
+        {Ease::OutBack, 0.5f, 1.0877f},   {Ease::OutElastic, 0.15f, 1.3536f}, {Ease::OutElastic, 1, 1},
     };
     for (const auto& [ease, t, expected] : cases) EXPECT_NEAR(Evaluate(ease, t), expected, 1e-4);
 }

@@ -1,12 +1,12 @@
 #include "support/TestProcess.h"
 
-#include <csignal>
 #include <cstdlib>
 
+#include "app/Program.h"
 #include "core/Log.h"
 
 void PrepareTestProcess() {
     setenv("ALSOFT_DRIVERS", "null", 1);
-    std::signal(SIGPIPE, SIG_IGN);
+    PrepareProcess();
     Log::SetPrintedLevel(LogLevel::Warning);
 }

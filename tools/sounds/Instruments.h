@@ -48,7 +48,8 @@ inline Voice Pad(int note, double seconds) {
 /// A tone whose pitch glides from one frequency towards another with the time constant `glide`.
 inline Voice Sweep(double fromHertz, double toHertz, double glide, double decay) {
     return [=](double t) {
-        return Sine(toHertz * t + (fromHertz - toHertz) * glide * (1 - std::exp(-t / glide))) * Envelope(t, 0.004, decay);
+        return Sine(toHertz * t + (fromHertz - toHertz) * glide * (1 - std::exp(-t / glide))) *
+               Envelope(t, 0.004, decay);
     };
 }
 

@@ -1,0 +1,58 @@
+#include "app/Game.h"
+
+#include "engine/objects/Application.h"
+#include "engine/objects/Screen.h"
+#include "gymnast/AudioManager.h"
+
+namespace {
+
+void DescribeScreen(const WindowOptions& options) {
+    const Window* window = Window::Current();
+    const PixelSize size = window ? window->Size() : options.size;
+    Screen& screen = Screen::Current();
+    screen = {.width = size.x, .height = size.y};
+    if (window) std::ranges::copy(window->RefreshRates(), std::back_inserter(screen.refreshRates));
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options)
+    : dataFolder(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder),
+      preferences(dataFolder.Path() / "preferences.json") {
+    DescribeScreen(options.window);
+    RegisterScenes();
+    BeforeFirstScene();
+    World::Current().LoadSceneNow(SceneId::Menu);
+    AfterFirstSceneWoke();
+}
+
+Game::~Game() {
+    engine.Shutdown();
+}
+
+void Game::RegisterScenes() {
+    World::Current().RegisterScene(SceneId::Menu, [] {});
+    World::Current().RegisterScene(SceneId::Game, [] {});
+}
+
+void Game::BeforeFirstScene() {
+    SceneObject::CreatePersistent("Audio").Add<AudioManager>();
+}
+
+void Game::AfterFirstSceneWoke() {}
+
+void Game::RunFrame(double realSeconds, Drawing) {
+    engine.Simulate(realSeconds);
+    engine.EndFrame();
+}
+
+void Game::SetPaused(bool paused) {
+    Application::Current().pauseChanged.Raise(paused);
+    if (paused) preferences.Save();
+}
+
+void Game::Quit() {
+    SetPaused(true);
+    Application::Current().quitting.Raise();
+    preferences.Save();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/GameOptions.h"
+#include "engine/Engine.h"
+#include "platform/DataFolder.h"
+#include "platform/Preferences.h"
+
+/// The whole game, wired together and standing in its menu. Whoever owns it runs its frames: the window loop, the
+/// driver or a test. It draws into the current `Window`, and runs without one.
+class Game : private Lifetime {
+public:
+    /// Throws, with one line for the player, when the data folder or the packaged content is unusable.
+    explicit Game(const GameOptions& options);
+    ~Game();
+
+    enum class Drawing { Skipped, Wanted };
+    void RunFrame(double realSeconds, Drawing drawing);
+
+    void SetPaused(bool paused);
+
+    /// What closing the window does: pause, then write everything out.
+    void Quit();
+
+private:
+    // The start-up phases, in their order.
+    void RegisterScenes();
+    void BeforeFirstScene();
+    void AfterFirstSceneWoke();
+
+    DataFolder dataFolder;
+    Preferences preferences;
+    Engine engine;
+};
