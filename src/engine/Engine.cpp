@@ -28,6 +28,7 @@ void Engine::Simulate(double realSeconds) {
     Input::BeginFrame();
     MainThread::RunPosted();
     while (Time::BeginStep()) StepPhysics();
+    physics.ShowBetweenSteps(Time::StepFraction());
 
     world.Run(UpdatePhase::Frame);
     Wait::ResumeAfterUpdate();
@@ -37,7 +38,9 @@ void Engine::Simulate(double realSeconds) {
 }
 
 void Engine::StepPhysics() {
+    physics.BeginStep();
     world.Run(UpdatePhase::Fixed);
+    physics.Simulate();
     Wait::ResumeAfterStep();
 }
 

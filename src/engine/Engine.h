@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/objects/World.h"
+#include "engine/physics/PhysicsWorld.h"
 
 /// Owns the world and the engine's systems, and runs them in the order of a frame. It keeps no time of its own:
 /// the window loop, the driver or a test says how long each frame lasts.
@@ -28,5 +29,6 @@ public:
 private:
     void StepPhysics();
 
+    PhysicsWorld physics;  ///< Before the world, whose components hold parts of it.
     World world;
 };

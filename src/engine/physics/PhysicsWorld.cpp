@@ -1,0 +1,154 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <ode/ode.h>
+
+#include <stdexcept>
+
+#include "engine/physics/Joint.h"
+#include "engine/physics/OdeMath.h"
+#include "engine/physics/SmoothedMotion.h"
+
+namespace {
+
+/// The share of a joint's gap that one sub-step closes.
+constexpr double JointCorrection = 0.8;
+/// Bodies that overlap are pushed apart no faster than this. They keep that speed, so more makes a landing hop.
+constexpr double MaxSeparationSpeed = 0.5;
+/// An overlap this shallow is left alone, so that a resting contact does not come and go.
+constexpr double RestingDepth = 0.001;
+/// Slower hits do not bounce.
+constexpr double MinBounceSpeed = 1;
+
+PhysicsWorld* current = nullptr;
+
+dSurfaceParameters SurfaceBetween(const Collider& first, const Collider& second) {
+    dSurfaceParameters surface{};
+    surface.mode = dContactApprox1 | dContactSoftERP | dContactSoftCFM;
+    surface.mu = (first.friction + second.friction) / 2;
+    surface.soft_erp = Ode::ContactCorrection;
+    surface.soft_cfm = Ode::Rigid;
+    surface.bounce = std::max(first.bounciness, second.bounciness);
+    surface.bounce_vel = MinBounceSpeed;
+    if (surface.bounce > 0) surface.mode |= dContactBounce;
+    return surface;
+}
+
+}  // namespace
+
+PhysicsWorld::Library::Library() {
+    if (current) throw std::logic_error("There is a physics world already");
+    dInitODE2(0);
+    // The solver prints a line whenever redundant contacts make it stop early. The step is sound all the same.
+    dSetMessageHandler([](int, const char*, va_list) {});
+}
+
+PhysicsWorld::Library::~Library() {
+    dCloseODE();
+}
+
+PhysicsWorld::PhysicsWorld() : world(dWorldCreate()), contactJoints(dJointGroupCreate(0)) {
+    dWorldSetERP(Handle(), JointCorrection);
+    dWorldSetCFM(Handle(), Ode::Rigid);
+    dWorldSetContactMaxCorrectingVel(Handle(), MaxSeparationSpeed);
+    dWorldSetContactSurfaceLayer(Handle(), RestingDepth);
+    SetGravity(Physics::StandardGravity);
+    current = this;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    current = nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::Current() {
+    if (!current) throw std::logic_error("There is no physics world");
+    return *current;
+}
+
+Vector3 PhysicsWorld::Gravity() const {
+    dVector3 gravity;
+    dWorldGetGravity(Handle(), gravity);
+    return Ode::ToVector(gravity);
+}
+
+void PhysicsWorld::SetGravity(const Vector3& gravity) {
+    if (gravity == Gravity()) return;
+    dWorldSetGravity(Handle(), gravity.x, gravity.y, gravity.z);
+    for (Rigidbody* body : bodies) body->WakeUp();
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (Rigidbody* body : bodies) body->FollowObject();
+    space.FollowObjects();
+}
+
+void PhysicsWorld::BeginStep() {
+    for (Rigidbody* body : bodies) body->BeginStep();
+    for (SmoothedMotion* motion : motions) motion->BeginStep();
+    space.FollowObjects();
+}
+
+void PhysicsWorld::Simulate() {
+    for (Rigidbody* body : bodies) body->FollowObject();
+    for (int left = SubSteps; left > 0; --left) SubStep(left * SubStepSeconds);
+
+    for (Rigidbody* body : bodies) {
+        if (body->IsSleeping() || !body->detectCollisions) continue;
+        for (Collider* collider : body->colliders) FindOverlaps(*collider);
+    }
+    tracker.EndStep();
+    for (Rigidbody* body : bodies) body->EndStep();
+    for (SmoothedMotion* motion : motions) motion->EndStep();
+    tracker.RaiseEvents();
+}
+
+void PhysicsWorld::ShowBetweenSteps(float fraction) {
+    for (Rigidbody* body : bodies) body->ShowBetweenSteps(fraction);
+    for (SmoothedMotion* motion : motions) motion->ShowBetweenSteps(fraction);
+}
+
+void PhysicsWorld::SubStep(double secondsLeftInStep) {
+    for (Rigidbody* body : bodies) {
+        if (!body->IsMoving() || !body->detectCollisions) continue;
+        for (Collider* collider : body->colliders) FindContacts(*collider);
+    }
+    for (Joint* joint : joints) joint->PrepareSubStep(secondsLeftInStep);
+    dWorldStep(Handle(), SubStepSeconds);
+    dJointGroupEmpty(contactJoints.get());
+}
+
+void PhysicsWorld::FindContacts(Collider& collider) {
+    if (collider.isTrigger) return;
+    for (Collider* other : space.Neighbors(collider)) {
+        const Rigidbody* otherBody = other->AttachedBody();
+        const bool isTheOthersPair =
+            otherBody && otherBody->IsMoving() && CollisionSpace::WasEnabledBefore(other, &collider);
+        if (!other->isTrigger && !isTheOthersPair) AddContacts(collider, *other);
+    }
+}
+
+void PhysicsWorld::AddContacts(Collider& first, Collider& second) {
+    const std::span<const ContactPoint> points = space.Contacts(first, second);
+    if (points.empty()) return;
+    tracker.NoteContact(first, second, points);
+
+    Rigidbody* pushed = second.AttachedBody();
+    if (pushed && pushed->IsImmovable()) pushed = nullptr;
+    if (pushed && pushed->IsSleeping()) pushed->WakeUp();
+
+    dContact contact{};
+    contact.surface = SurfaceBetween(first, second);
+    for (const ContactPoint& point : points) {
+        std::copy_n(&point.position.x, 3, contact.geom.pos);
+        std::copy_n(&point.normal.x, 3, contact.geom.normal);
+        contact.geom.depth = point.depth;
+        const dJointID joint = dJointCreateContact(Handle(), contactJoints.get(), &contact);
+        dJointAttach(joint, first.AttachedBody()->Handle(), pushed ? pushed->Handle() : nullptr);
+    }
+}
+
+void PhysicsWorld::FindOverlaps(Collider& collider) {
+    if (collider.isTrigger) return;
+    for (Collider* other : space.Neighbors(collider)) {
+        if (other->isTrigger && CollisionSpace::Overlap(*other, collider)) tracker.NoteOverlap(*other, collider);
+    }
+}
