@@ -2,22 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <charconv>
+
+#include "core/TextShape.h"
 
 using namespace std::chrono;
 
 namespace {
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-/// In a shape, '0' stands for any digit.
-bool StartsWithShape(std::string_view text, std::string_view shape) {
-    return std::ranges::equal(text.substr(0, shape.size()), shape,
-                              [](char c, char wanted) { return wanted == '0' ? IsDigit(c) : c == wanted; });
-}
 
 unsigned Number(std::string_view text, size_t start, size_t digits) {
     unsigned number = 0;

@@ -1,0 +1,32 @@
+#include "storage/SessionStateSO.h"
+
+void SessionStateSO::SetPlayerName(const std::string& name) {
+    if (name.empty() || name == playerName) return;
+    playerName = name;
+    OnPlayerNameChanged.Raise(playerName);
+}
+
+void SessionStateSO::SetIsAdmin(bool value) {
+    if (std::exchange(isAdmin, value) != value) OnAdminChanged.Raise(value);
+}
+
+void SessionStateSO::SetEditingMap(std::string mapId, std::string mapName) {
+    editingMapId = std::move(mapId);
+    editingMapName = std::move(mapName);
+}
+
+void SessionStateSO::BeginPlaying() {
+    isEditing = false;
+    lesson = TutorialVariant::None;
+}
+
+void SessionStateSO::BeginEditing() {
+    isEditing = true;
+    lesson = TutorialVariant::None;
+}
+
+void SessionStateSO::BeginTutorial() {
+    isEditing = false;
+    lesson = TutorialVariant::Restart;
+    SetEditingMap({}, {});
+}

@@ -1,0 +1,18 @@
+#include "storage/sync/PlayerStores.h"
+
+PlayerStores::PlayerStores(const std::filesystem::path& dataFolder, Preferences& preferences)
+    : storage(dataFolder, preferences),
+      money(storage),
+      settings(storage),
+      inventories(storage),
+      characterSelection(storage),
+      maps(storage, preferences),
+      favorites(storage, preferences),
+      level(storage, maps, favorites),
+      adjustments(storage, preferences),
+      sync(*this) {}
+
+void PlayerStores::Flush() {
+    settings.Flush();
+    adjustments.Flush();
+}
