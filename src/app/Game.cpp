@@ -18,7 +18,8 @@ void DescribeScreen(const WindowOptions& options) {
 
 Game::Game(const GameOptions& options)
     : dataFolder(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder),
-      preferences(dataFolder.Path() / "preferences.json") {
+      preferences(dataFolder.Path() / "preferences.json"),
+      stores(dataFolder.Path(), preferences) {
     DescribeScreen(options.window);
     RegisterScenes();
     BeforeFirstScene();
@@ -54,5 +55,6 @@ void Game::SetPaused(bool paused) {
 void Game::Quit() {
     SetPaused(true);
     Application::Current().quitting.Raise();
+    stores.Flush();
     preferences.Save();
 }

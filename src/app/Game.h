@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "platform/DataFolder.h"
 #include "platform/Preferences.h"
+#include "storage/sync/PlayerStores.h"
 
 /// The whole game, wired together and standing in its menu. Whoever owns it runs its frames: the window loop, the
 /// driver or a test. It draws into the current `Window`, and runs without one.
@@ -15,6 +16,8 @@ public:
 
     enum class Drawing { Skipped, Wanted };
     void RunFrame(double realSeconds, Drawing drawing);
+
+    PlayerStores& Stores() { return stores; }
 
     void SetPaused(bool paused);
 
@@ -30,4 +33,5 @@ private:
     DataFolder dataFolder;
     Preferences preferences;
     Engine engine;
+    PlayerStores stores;
 };

@@ -109,4 +109,8 @@ void Driver::Type(CommandLine& line) {
 
 void Driver::State(CommandLine&) {
     answer["scene"] = World::Current().LoadedScene() == SceneId::Menu ? "menu" : "game";
+    const MoneyData& earned = game.Stores().money.MoneyData();
+    answer["money"] = earned.moneyAmount;
+    answer["regrabs"] = earned.regrabsCount;
+    answer["sticks"] = earned.sticksCount;
 }
