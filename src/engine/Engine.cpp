@@ -26,6 +26,7 @@ void Engine::Simulate(double realSeconds) {
     world.StartPending();
 
     Input::BeginFrame();
+    ui.HandleInput();
     MainThread::RunPosted();
     while (Time::BeginStep()) StepPhysics();
     physics.ShowBetweenSteps(Time::StepFraction());
@@ -35,6 +36,7 @@ void Engine::Simulate(double realSeconds) {
     Tween::UpdateAll();
 
     world.Run(UpdatePhase::Late);
+    ui.LayOut();
 }
 
 void Engine::StepPhysics() {

@@ -2,6 +2,7 @@
 
 #include "engine/objects/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/UiSystem.h"
 
 /// Owns the world and the engine's systems, and runs them in the order of a frame. It keeps no time of its own:
 /// the window loop, the driver or a test says how long each frame lasts.
@@ -30,5 +31,6 @@ private:
     void StepPhysics();
 
     PhysicsWorld physics;  ///< Before the world, whose components hold parts of it.
+    UiSystem ui;
     World world;
 };

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/objects/Screen.h"
 #include "engine/objects/Time.h"
+#include "engine/ui/VisibleWidgets.h"
 #include "platform/Keyboard.h"
 
 namespace {
@@ -14,6 +15,7 @@ using Kind = InputEvent::Kind;
 
 constexpr double LongestRunSeconds = 24 * 60 * 60;
 constexpr int LargestFingerId = 1000;
+constexpr int TapFingerId = LargestFingerId + 1;
 constexpr double MostWheelNotches = 1000;
 
 long ReadFrameCount(CommandLine& line) {
@@ -33,9 +35,9 @@ bool IsDown(const std::string& word) {
 }  // namespace
 
 const std::map<std::string_view, Driver::Command> Driver::commands = {
-    {"step", &Driver::Step}, {"wait", &Driver::Wait},   {"touch", &Driver::Touch},
-    {"lift", &Driver::Lift}, {"mouse", &Driver::Mouse}, {"wheel", &Driver::Wheel},
-    {"key", &Driver::Key},   {"type", &Driver::Type},   {"state", &Driver::State},
+    {"step", &Driver::Step},       {"wait", &Driver::Wait},   {"touch", &Driver::Touch}, {"lift", &Driver::Lift},
+    {"mouse", &Driver::Mouse},     {"wheel", &Driver::Wheel}, {"key", &Driver::Key},     {"type", &Driver::Type},
+    {"widgets", &Driver::Widgets}, {"tap", &Driver::Tap},     {"state", &Driver::State},
 };
 
 Driver::Driver(Game& game) : game(game) {
@@ -105,6 +107,26 @@ void Driver::Key(CommandLine& line) {
 
 void Driver::Type(CommandLine& line) {
     Send({.kind = Kind::Text, .text = line.Rest()});
+}
+
+void Driver::Widgets(CommandLine&) {
+    const Vector2 screen = Screen::Current().Size();
+    nlohmann::json& list = answer["widgets"] = nlohmann::json::array();
+    for (const VisibleWidget& widget : VisibleWidgets::List()) {
+        const Vector2 corner = widget.rect.min / screen;
+        const Vector2 size = widget.rect.Size() / screen;
+        list.push_back({{"name", widget.name},
+                        {"text", widget.text},
+                        {"control", widget.control != nullptr},
+                        {"rect", {corner.x, corner.y, size.x, size.y}}});
+    }
+}
+
+void Driver::Tap(CommandLine& line) {
+    Send({Kind::FingerDown, VisibleWidgets::PointToTap(line.Rest()), TapFingerId});
+    RunFrame();
+    Send({.kind = Kind::FingerUp, .fingerId = TapFingerId});
+    RunFrame();
 }
 
 void Driver::State(CommandLine&) {

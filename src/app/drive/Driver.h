@@ -32,6 +32,8 @@ private:
     void Wheel(CommandLine& line);
     void Key(CommandLine& line);
     void Type(CommandLine& line);
+    void Widgets(CommandLine& line);
+    void Tap(CommandLine& line);
     void State(CommandLine& line);
 
     void RunFrame();

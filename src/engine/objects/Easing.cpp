@@ -33,6 +33,7 @@ float Evaluate(Ease ease, float t) {
         case Ease::InQuad: return In(t, 2);
         case Ease::OutQuad: return Out(t, 2);
         case Ease::InOutQuad: return InOut(t, 2);
+        case Ease::InCubic: return In(t, 3);
         case Ease::OutCubic: return Out(t, 3);
         case Ease::InOutCubic: return InOut(t, 3);
         case Ease::InQuint: return In(t, 5);

@@ -5,6 +5,7 @@ enum class Ease {
     InQuad,
     OutQuad,
     InOutQuad,
+    InCubic,
     OutCubic,
     InOutCubic,
     InQuint,

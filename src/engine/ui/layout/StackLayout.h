@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ui/RectTransform.h"
+
+enum class Direction { Horizontal = 0, Vertical = 1 };
+
+/// Where children go in the room they have. `Start` is the left or the top.
+enum class Align { Start, Center, End, Stretch };
+
+/// Lines the active children up in a row or a column. Each gets the size it asks for; those with `flex` share what is
+/// left. When a row is too narrow, children without a fixed size give way in proportion.
+class StackLayout final : public UiComponent {
+public:
+    StackLayout(Direction direction, float spacing, Align across)
+        : direction(direction), spacing(spacing), across(across) {}
+
+    Direction direction;
+    float spacing;
+    Align across;  ///< `Stretch` leaves fixed sizes alone and centers them.
+    Align along = Align::Start;
+    Insets padding;
+
+private:
+    float Measure(int axis, Children children) override;
+    void Arrange(int axis, Children children) override;
+
+    bool RunsAlong(int axis) const { return axis == static_cast<int>(direction); }
+    float Gaps(Children children) const;
+    void ArrangeAlong(int axis, Children children, float room) const;
+    void ArrangeAcross(int axis, Children children, float room) const;
+    /// The offset counts from the left or from the top, inside the padding.
+    void Put(RectTransform& child, int axis, float offset, float length) const;
+};
