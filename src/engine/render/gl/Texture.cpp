@@ -20,7 +20,7 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 const std::shared_ptr<Texture>& Texture::Black() {
-    static const auto black = std::make_shared<Texture>(Bitmap(1, 1, Pixel::From(Color::Black())));
+    static const auto black = std::make_shared<Texture>(Bitmap(1, 1, Pixel::From(Color::Clear())));
     return black;
 }
 

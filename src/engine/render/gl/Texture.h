@@ -21,7 +21,7 @@ public:
     /// With undefined content, to be drawn into.
     explicit Texture(PixelSize size) : size(size) {}
 
-    /// One opaque pixel each.
+    /// One pixel each: opaque white, and black with no alpha.
     static const std::shared_ptr<Texture>& White();
     static const std::shared_ptr<Texture>& Black();
 

@@ -1,0 +1,38 @@
+#include "engine/render/model/ModelBuilder.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Of each level of detail, finest first. At 720 lines the second serves from about 6 units away, the third from 20
+/// and the last from 60.
+constexpr std::array Tolerances{0.0015f, 0.008f, 0.026f, 0.08f};
+
+}  // namespace
+
+Model ModelBuilder::Build(const std::function<void(ModelBuilder&)>& fill,
+                          std::vector<std::shared_ptr<Material>> firstMaterials) {
+    Model model{std::make_shared<Mesh>(), std::move(firstMaterials)};
+    Mesh* level = nullptr;
+    for (const float tolerance : Tolerances) {
+        ModelBuilder builder(model.materials, tolerance);
+        fill(builder);
+        if (level) level->SetCoarser(std::make_unique<Mesh>(), tolerance);
+        level = &model.mesh->WithinError(tolerance);
+        level->SetSections(builder.sections);
+    }
+    return model;
+}
+
+void ModelBuilder::Add(const Geometry& geometry, const std::shared_ptr<Material>& material) {
+    const size_t index = std::ranges::find(materials, material) - materials.begin();
+    if (index == materials.size()) materials.push_back(material);
+    sections.resize(materials.size());
+    sections[index].Append(geometry);
+}
+
+Model BuildModel(const ContentNode& parts, const ModelSources& sources) {
+    return ModelBuilder::Build([&](ModelBuilder& builder) {
+        ReadParts(parts, sources, builder.Tolerance(), std::bind_front(&ModelBuilder::Add, &builder));
+    });
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <compare>
+#include <span>
+#include <vector>
+
+#include "engine/objects/Layer.h"
+#include "engine/render/Renderer.h"
+
+/// Which of a shader's programs a draw needs. Each feature costs time on every pixel, so it is compiled in only
+/// where it is used.
+struct ShaderVariant {
+    Shader shader = Shader::Lit;
+    bool depthOnly = false;
+    bool skinned = false;
+    bool textured = false;
+    bool printed = false;
+    bool shadowed = false;
+
+    auto operator<=>(const ShaderVariant&) const = default;
+};
+
+/// One section of one renderer.
+struct DrawItem {
+    Renderer* renderer;
+    Mesh* mesh;
+    int slot;
+    ShaderVariant variant;
+    float distance;
+
+    /// The value of one of the material's properties, after the renderer's overrides. Null when it has none such.
+    const PropertyValue* Property(PropertyId id) const;
+};
+
+/// What a view sees, in the order of drawing. Its memory is used again every frame.
+class DrawList {
+public:
+    /// `sun` is the view in which shadows were drawn, or null.
+    void CollectVisible(const View& view, LayerMask layers, const View* sun);
+    void CollectShadowCasters(const View& sun, LayerMask layers);
+
+    /// Grouped by program and nearest first, so that hidden pixels are not shaded.
+    std::span<const DrawItem> Opaque() const { return opaque; }
+    /// Farthest first.
+    std::span<const DrawItem> Transparent() const { return transparent; }
+
+private:
+    void Collect(const View& view, LayerMask layers, const View* sun, bool depthOnly);
+    void AddSections(DrawItem item);
+
+    std::vector<DrawItem> opaque;
+    std::vector<DrawItem> transparent;
+};
