@@ -2,6 +2,7 @@
 
 #include "engine/objects/Application.h"
 #include "engine/objects/Screen.h"
+#include "engine/render/gl/RenderTarget.h"
 #include "gymnast/AudioManager.h"
 
 namespace {
@@ -42,9 +43,15 @@ void Game::BeforeFirstScene() {
 
 void Game::AfterFirstSceneWoke() {}
 
-void Game::RunFrame(double realSeconds, Drawing) {
+void Game::RunFrame(double realSeconds, Drawing drawing) {
     engine.Simulate(realSeconds);
+    if (drawing == Drawing::Wanted) engine.Draw();
     engine.EndFrame();
+}
+
+Bitmap Game::Screenshot() {
+    engine.Draw();
+    return RenderTarget::ReadScreen();
 }
 
 void Game::SetPaused(bool paused) {

@@ -17,6 +17,9 @@ public:
     enum class Drawing { Skipped, Wanted };
     void RunFrame(double realSeconds, Drawing drawing);
 
+    /// Draws the game as it stands, without letting time pass.
+    Bitmap Screenshot();
+
     PlayerStores& Stores() { return stores; }
 
     void SetPaused(bool paused);

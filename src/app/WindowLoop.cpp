@@ -39,8 +39,11 @@ void WindowLoop::Forward(const WindowEvents& events) {
 
 void WindowLoop::RunFrame() {
     Screen& screen = Screen::Current();
-    screen.width = window.Size().x;
-    screen.height = window.Size().y;
+    if (screen.Size() != Vector2(window.Size())) {
+        screen.width = window.Size().x;
+        screen.height = window.Size().y;
+        Graphics::Current().SetRenderScale(game.Stores().settings.RenderScale());
+    }
     if (std::exchange(verticalSync, screen.verticalSync) != screen.verticalSync) window.SetVerticalSync(verticalSync);
 
     const Clock::time_point now = Clock::now();

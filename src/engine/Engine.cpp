@@ -46,6 +46,10 @@ void Engine::StepPhysics() {
     Wait::ResumeAfterStep();
 }
 
+void Engine::Draw() {
+    graphics.Draw();
+}
+
 void Engine::EndFrame() {
     world.FreeDestroyed();
 }

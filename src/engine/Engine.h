@@ -2,6 +2,7 @@
 
 #include "engine/objects/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/UiSystem.h"
 
 /// Owns the world and the engine's systems, and runs them in the order of a frame. It keeps no time of its own:
@@ -17,6 +18,9 @@ public:
     /// after-movement work.
     void Simulate(double realSeconds);
 
+    /// Draws the frame into the current `Window`.
+    void Draw();
+
     /// Frees what the frame destroyed.
     void EndFrame();
 
@@ -30,6 +34,7 @@ public:
 private:
     void StepPhysics();
 
+    Graphics graphics;
     PhysicsWorld physics;  ///< Before the world, whose components hold parts of it.
     UiSystem ui;
     World world;

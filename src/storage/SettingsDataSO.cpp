@@ -7,6 +7,7 @@
 #include "core/AppSettings.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/objects/Screen.h"
+#include "engine/render/Graphics.h"
 #include "engine/text/Localization.h"
 #include "platform/DeviceLanguage.h"
 #include "platform/UrlOpener.h"
@@ -50,6 +51,8 @@ void SettingsDataSO::SetLanguage(int index) {
 
 void SettingsDataSO::ApplySettings() {
     ApplyLanguage();
+    Graphics::Current().SetRenderScale(RenderScale());
+    Graphics::Current().SetQuality(QualityLevel());
     AudioMixer::Current().SetVolume(AudioGroup::Music, ToDecibels(data.musicVolume));
     AudioMixer::Current().SetVolume(AudioGroup::Sounds, ToDecibels(data.soundsVolume));
 }

@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "app/Game.h"
+#include "core/Files.h"
+#include "core/image/ImageCodec.h"
 #include "engine/input/Input.h"
 #include "engine/objects/Screen.h"
 #include "engine/objects/Time.h"
@@ -37,7 +39,7 @@ bool IsDown(const std::string& word) {
 const std::map<std::string_view, Driver::Command> Driver::commands = {
     {"step", &Driver::Step},       {"wait", &Driver::Wait},   {"touch", &Driver::Touch}, {"lift", &Driver::Lift},
     {"mouse", &Driver::Mouse},     {"wheel", &Driver::Wheel}, {"key", &Driver::Key},     {"type", &Driver::Type},
-    {"widgets", &Driver::Widgets}, {"tap", &Driver::Tap},     {"state", &Driver::State},
+    {"widgets", &Driver::Widgets}, {"tap", &Driver::Tap},     {"state", &Driver::State}, {"shot", &Driver::Shot},
 };
 
 Driver::Driver(Game& game) : game(game) {
@@ -127,6 +129,10 @@ void Driver::Tap(CommandLine& line) {
     RunFrame();
     Send({.kind = Kind::FingerUp, .fingerId = TapFingerId});
     RunFrame();
+}
+
+void Driver::Shot(CommandLine& line) {
+    Files::Write(line.Rest(), ImageCodec::EncodePng(game.Screenshot()));
 }
 
 void Driver::State(CommandLine&) {

@@ -35,6 +35,7 @@ private:
     void Widgets(CommandLine& line);
     void Tap(CommandLine& line);
     void State(CommandLine& line);
+    void Shot(CommandLine& line);
 
     void RunFrame();
     void Send(InputEvent event);

@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr float NegligibleArea = 1e-9f;
-
 Vector3 AreaVector(const Vertex& a, const Vertex& b, const Vertex& c) {
     return glm::cross(b.position - a.position, c.position - a.position);
 }
@@ -11,7 +9,9 @@ Vector3 AreaVector(const Vertex& a, const Vertex& b, const Vertex& c) {
 }  // namespace
 
 void Geometry::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
-    if (glm::length(AreaVector(vertices[a], vertices[b], vertices[c])) > NegligibleArea) {
+    const float span = glm::distance(vertices[a].position, vertices[b].position) +
+                       glm::distance(vertices[a].position, vertices[c].position);
+    if (glm::length(AreaVector(vertices[a], vertices[b], vertices[c])) > span * Math::NegligibleLength) {
         indices.insert(indices.end(), {a, b, c});
     }
 }
