@@ -24,7 +24,8 @@ public:
     void Measure(benchmark::State& state) {
         DrawFrame();
         for (auto _ : state) DrawFrame();
-        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        state.counters["fps"] =
+            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     }
 
 private:

@@ -20,7 +20,8 @@ Vector2 SizeOf(const Vector4& area) {
 }  // namespace
 
 Camera* Camera::Main() {
-    const auto main = std::ranges::find_if(enabledCameras, [](Camera* camera) { return camera->Object().tag == MainTag; });
+    const auto main =
+        std::ranges::find_if(enabledCameras, [](Camera* camera) { return camera->Object().tag == MainTag; });
     return main == enabledCameras.end() ? nullptr : *main;
 }
 
@@ -48,7 +49,10 @@ float Camera::Aspect() const {
 
 View Camera::ViewFor(const Vector2& size) const {
     const float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * Math::DegToRad / 2);
-    return {Object().Position(), Object().Rotation(), {orthographic, halfHeight, size.x / size.y, nearPlane, farPlane}, size.y};
+    return {Object().Position(),
+            Object().Rotation(),
+            {orthographic, halfHeight, size.x / size.y, nearPlane, farPlane},
+            size.y};
 }
 
 Ray Camera::ScreenPointToRay(const Vector2& point) const {

@@ -88,7 +88,8 @@ void ParticleSystem::Simulate(float seconds) {
 Vector3 ParticleSystem::WindAt(const Vector3& position) const {
     if (settings.drift == 0) return {};
     const Vector3 phase = position * (2 * Math::Pi * settings.driftFrequency) + windPhase;
-    return settings.drift * Vector3(std::sin(phase.y + phase.z / 2), std::sin(phase.x) / 3, std::cos(phase.y - phase.x / 2));
+    return settings.drift *
+           Vector3(std::sin(phase.y + phase.z / 2), std::sin(phase.x) / 3, std::cos(phase.y - phase.x / 2));
 }
 
 void ParticleSystem::Emit(int count) {
@@ -128,7 +129,9 @@ void ParticleSystem::AddBillboard(const Particle& particle, const View& view) {
     const float size = particle.size * Math::Lerp(1, settings.endScale, life);
     const Quaternion facing = view.Rotation() * Math::AngleAxis(particle.angle, Axis::Forward);
     const auto corner = [&](float u, float v) {
-        return Vertex{.position = particle.position + facing * Vector3(u - 0.5f, v - 0.5f, 0) * size, .uv = {u, v}, .color = color};
+        return Vertex{.position = particle.position + facing * Vector3(u - 0.5f, v - 0.5f, 0) * size,
+                      .uv = {u, v},
+                      .color = color};
     };
     billboards.AddQuad({corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
 }

@@ -9,7 +9,10 @@ Vector4 ToVector(const Quaternion& rotation) {
 }  // namespace
 
 SkinnedMeshRenderer::SkinnedMeshRenderer(const Model& model, std::vector<BindPose> poses)
-    : MeshRenderer(model), bindPoses(std::move(poses)), reaches(bindPoses.size()), bones(bindPoses.size()),
+    : MeshRenderer(model),
+      bindPoses(std::move(poses)),
+      reaches(bindPoses.size()),
+      bones(bindPoses.size()),
       skin(2 * bindPoses.size()) {
     if (bindPoses.size() > MaxBones) throw std::invalid_argument("A skinned mesh has too many bones");
     for (const Vertex& vertex : model.mesh->AllGeometry().vertices) {

@@ -105,7 +105,9 @@ TEST_F(FrameTest, ASkinnedMeshFollowsItsBoneOutOfItsShapedBounds) {
     const Model arm = ParseModel(R"([{"box": [2, 0.3, 0.3], "at": [101, 0, 0], "color": "#FF0000"}])");
     SceneObject& bone = SceneObject::Create("Bone");
     bone.SetPose({1, 1, 0}, Math::Euler(0, 0, 90));
-    SceneObject::Create("Arm").Add<SkinnedMeshRenderer>(arm, std::vector<BindPose>{{{100, 0, 0}}}).SetBones(std::array{&bone});
+    SceneObject::Create("Arm")
+        .Add<SkinnedMeshRenderer>(arm, std::vector<BindPose>{{{100, 0, 0}}})
+        .SetBones(std::array{&bone});
     Draw();
     EXPECT_TRUE(IsRed(At({1, 2.8f, 0})));
     EXPECT_FALSE(IsRed(At({2.8f, 1, 0})));
@@ -134,7 +136,10 @@ TEST_F(FrameTest, ALaterCameraDrawsItsOwnLayersInItsViewport) {
 
 TEST_F(FrameTest, BloomSpillsFromBrightThingsOnly) {
     camera.backdrop = Camera::Backdrop::Color;
-    Place(ParseModel(R"([{"box": [1, 1, 0.1], "material": "glow"}, {"box": [1, 1, 0.1], "at": [3, 0, 0], "color": "#707070"}])"), {0, 2, 0});
+    Place(
+        ParseModel(
+            R"([{"box": [1, 1, 0.1], "material": "glow"}, {"box": [1, 1, 0.1], "at": [3, 0, 0], "color": "#707070"}])"),
+        {0, 2, 0});
     Environment::Current().bloom = {0.8f, 1};
     Draw();
     EXPECT_GT(Brightness(At({0.56f, 2, 0})), 0.1f);
@@ -168,7 +173,8 @@ TEST_F(FrameTest, EverySkyGivesAnUprightPictureOfItsOwn) {
     Place(LoadModel("tree"), {6, 0, 3});
     for (const char* effect : {"regrab", "splash"}) {
         auto& particles = SceneObject::Create(effect).Add<ParticleSystem>(ParticleSettings::Load(effect));
-        particles.Object().SetPose(effect[0] == 'r' ? Vector3(0, 3.8f, 0) : Vector3(-6, 0.5f, 0), Math::LookRotation(Axis::Up));
+        particles.Object().SetPose(effect[0] == 'r' ? Vector3(0, 3.8f, 0) : Vector3(-6, 0.5f, 0),
+                                   Math::LookRotation(Axis::Up));
         particles.Play();
     }
     engine.Advance(0.3);

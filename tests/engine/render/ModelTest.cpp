@@ -8,8 +8,8 @@
 
 namespace {
 
-using SampleScene::ParseModel;
 using Math::Pi;
+using SampleScene::ParseModel;
 
 class ModelTest : public testing::Test {
     Engine engine;

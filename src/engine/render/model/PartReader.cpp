@@ -103,10 +103,10 @@ public:
 
 private:
     void ReadPart(const ContentNode& part, const Inherited& inherited) {
-        part.AllowOnly({"box",   "ramp",    "sphere", "capsule", "cylinder", "cone",   "top",    "torus", "plane",
-                        "disc",  "lathe",   "extrude", "depth",  "tube",     "rod",    "radius", "rings", "group",
-                        "model", "round",   "sides",  "arc",     "flat",     "scale",  "turn",   "at",    "repeat",
-                        "around", "jitter", "vary",   "mirror",  "material", "color",  "far"});
+        part.AllowOnly({"box",    "ramp",   "sphere",  "capsule", "cylinder", "cone",  "top",    "torus", "plane",
+                        "disc",   "lathe",  "extrude", "depth",   "tube",     "rod",   "radius", "rings", "group",
+                        "model",  "round",  "sides",   "arc",     "flat",     "scale", "turn",   "at",    "repeat",
+                        "around", "jitter", "vary",    "mirror",  "material", "color", "far"});
         Inherited own{.material = part.Has("material") ? Materials::NamedBy(part["material"]) : inherited.material,
                       .far = part.Get("far", inherited.far),
                       .depth = inherited.depth + 1};

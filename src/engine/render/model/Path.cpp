@@ -29,7 +29,8 @@ void AddCorner(std::vector<PathPoint>& path, const Corner& corner, float radius,
     for (int i = 0; i <= segments; ++i) {
         const Quaternion turn = Math::AngleAxis(degrees * static_cast<float>(i) / static_cast<float>(segments), axis);
         const PathPoint point{center + turn * toStart, turn * corner.incoming};
-        const bool continuesArc = i == 0 && !path.empty() && glm::distance(path.back().position, point.position) < Math::NegligibleLength;
+        const bool continuesArc =
+            i == 0 && !path.empty() && glm::distance(path.back().position, point.position) < Math::NegligibleLength;
         if (!continuesArc) path.push_back(point);
     }
 }
@@ -38,7 +39,8 @@ void AddCorner(std::vector<PathPoint>& path, const Corner& corner, float radius,
 
 int SegmentsForArc(float radius, float radians, float tolerance) {
     const float step = 2 * std::acos(std::max(1 - tolerance / std::max(radius, tolerance), 0.0f));
-    return std::max(1, static_cast<int>(std::ceil(radians / std::max(step, 2 * Math::Pi / MaxSegmentsPerTurn) - 0.01f)));
+    return std::max(1,
+                    static_cast<int>(std::ceil(radians / std::max(step, 2 * Math::Pi / MaxSegmentsPerTurn) - 0.01f)));
 }
 
 std::vector<PathPoint> RoundedPath(std::span<const Vector3> corners, bool closed, float radius, float tolerance) {
@@ -53,7 +55,8 @@ std::vector<PathPoint> RoundedPath(std::span<const Vector3> corners, bool closed
                                     glm::length(after) / (!closed && i == count - 2 ? 1 : 2));
         AddCorner(path, {corners[i], Math::Normalized(before), Math::Normalized(after), room}, radius, tolerance);
     }
-    path.push_back(closed ? path.front() : PathPoint{corners.back(), Math::Normalized(corners.back() - corners[count - 2])});
+    path.push_back(closed ? path.front()
+                          : PathPoint{corners.back(), Math::Normalized(corners.back() - corners[count - 2])});
     for (size_t i = 1; i < path.size(); ++i) {
         path[i].distance = path[i - 1].distance + glm::distance(path[i - 1].position, path[i].position);
     }

@@ -45,7 +45,8 @@ Geometry Box(const Source& source) {
 
 Geometry Ramp(const Source& source) {
     const Vector3 half = ReadSizes(source.value) / 2.0f;
-    return Shapes::Extrude({{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}}, 2 * half.z, source.Round(), source.detail);
+    return Shapes::Extrude({{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}}, 2 * half.z, source.Round(),
+                           source.detail);
 }
 
 Geometry Sphere(const Source& source) {
@@ -91,19 +92,21 @@ Geometry Lathe(const Source& source) {
 }
 
 Geometry Extrude(const Source& source) {
-    return Shapes::Extrude(ReadPoints<Vector2>(source.value, 3), source.part["depth"].As<float>(), source.Round(), source.detail);
+    return Shapes::Extrude(ReadPoints<Vector2>(source.value, 3), source.part["depth"].As<float>(), source.Round(),
+                           source.detail);
 }
 
 template <bool RoundEnds>
 Geometry Tube(const Source& source) {
     const auto radii = ReadPositive<Vector2>(source.part["radius"]);
-    const Shapes::TubeStyle style{radii, source.part.Get("round", 1.5f * radii.x), source.part.Get("rings", 1), RoundEnds};
+    const Shapes::TubeStyle style{radii, source.part.Get("round", 1.5f * radii.x), source.part.Get("rings", 1),
+                                  RoundEnds};
     return Shapes::Tube(ReadPoints<Vector3>(source.value, 2), style, source.detail);
 }
 
 constexpr std::pair<std::string_view, Geometry (*)(const Source&)> Readers[] = {
-    {"box", Box},     {"ramp", Ramp},   {"sphere", Sphere}, {"capsule", Capsule}, {"cylinder", Cylinder},
-    {"cone", Cone},   {"torus", Torus}, {"plane", Plane},   {"disc", Disc},       {"lathe", Lathe},
+    {"box", Box},         {"ramp", Ramp},        {"sphere", Sphere},  {"capsule", Capsule}, {"cylinder", Cylinder},
+    {"cone", Cone},       {"torus", Torus},      {"plane", Plane},    {"disc", Disc},       {"lathe", Lathe},
     {"extrude", Extrude}, {"tube", Tube<false>}, {"rod", Tube<true>},
 };
 

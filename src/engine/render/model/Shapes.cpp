@@ -116,7 +116,9 @@ std::vector<Ring> TubeRings(const std::vector<PathPoint>& path, const Shapes::Tu
 }  // namespace
 
 Geometry Shapes::Plane(const Vector2& size) {
-    const auto corner = [&size](float x, float z) { return SolidVertex({x * size.x / 2, 0, z * size.y / 2}, Axis::Up); };
+    const auto corner = [&size](float x, float z) {
+        return SolidVertex({x * size.x / 2, 0, z * size.y / 2}, Axis::Up);
+    };
     Geometry plane;
     plane.AddQuad({corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
     return plane;
@@ -138,7 +140,8 @@ Geometry Shapes::Box(const Vector3& size, float round, const Detail& detail) {
         for (int column = 0; column < columns; ++column) {
             const int quarter = column / (steps + 1) % 4;
             const float longitude = Math::Pi / 2 * (static_cast<float>(quarter) + Share(column % (steps + 1), steps));
-            const Vector3 normal(std::cos(longitude) * std::cos(latitude), std::sin(latitude), std::sin(longitude) * std::cos(latitude));
+            const Vector3 normal(std::cos(longitude) * std::cos(latitude), std::sin(latitude),
+                                 std::sin(longitude) * std::cos(latitude));
             const Vector3 side(quarter == 0 || quarter == 3 ? 1 : -1, upper ? 1 : -1, quarter < 2 ? 1 : -1);
             grid.push_back(SolidVertex(side * (half - round) + normal * round, normal));
         }
@@ -188,7 +191,8 @@ Geometry Shapes::Tube(const std::vector<Vector3>& points, const TubeStyle& style
     const int sides = SidesFor(std::max(style.radii.x, style.radii.y), detail);
     std::vector<Vertex> grid;
     Quaternion frame;  // Carries Y along the tube without twisting.
-    for (const Ring& ring : TubeRings(RoundedPath(points, false, style.round, detail.tolerance), style, detail.tolerance)) {
+    for (const Ring& ring :
+         TubeRings(RoundedPath(points, false, style.round, detail.tolerance), style, detail.tolerance)) {
         frame = Math::FromToRotation(frame * Axis::Up, ring.direction) * frame;
         for (int side = 0; side <= sides; ++side) {
             const float angle = 2 * Math::Pi * Share(side, sides);

@@ -47,7 +47,8 @@ void AddCloud(Geometry& geometry, int index, SkyDice& dice) {
         for (int i = 0; i < count; ++i) {
             const float along = Math::Lerp(-1, 1, static_cast<float>(i) / static_cast<float>(count - 1));
             const float radius = height * scale * (1 - 0.6f * along * along) * dice.Range(0.8f, 1.2f);
-            const Vector2 center((along + dice.Range(-0.08f, 0.08f)) * halfWidth * (1.2f - scale / 2), radius * dice.Range(0.3f, 0.75f));
+            const Vector2 center((along + dice.Range(-0.08f, 0.08f)) * halfWidth * (1.2f - scale / 2),
+                                 radius * dice.Range(0.3f, 0.75f));
             AddPuff(geometry, facing, center, radius, height, cover);
         }
     }
@@ -72,7 +73,8 @@ void SkyPainter::DrawGradient(const View& view, const Lighting& lighting) {
     const float halfHeight = lens.orthographic ? 0 : lens.halfHeight;
     gradientProgram.Use();
     lighting.Apply(gradientProgram);
-    gradientProgram.Set("screenToDirection", Math::Compose({}, view.Rotation(), {halfHeight * lens.aspect, halfHeight, 1}));
+    gradientProgram.Set("screenToDirection",
+                        Math::Compose({}, view.Rotation(), {halfHeight * lens.aspect, halfHeight, 1}));
     triangle.Draw();
 }
 
