@@ -97,7 +97,9 @@ TEST_F(PhysicsTest, ALandingIsReportedOnceAndTheBodySleepsUntilItIsHit) {
     EXPECT_TRUE(ball.IsSleeping());
     EXPECT_NEAR(ball.Position().y, 0.5f, 0.005f);
 
-    Ball({1, 0.51f, 0}).SetVelocity({5, 0, 0});
+    Rigidbody& cue = Ball({1.9f, 0.6f, 0});
+    cue.Object().Get<Collider>()->friction = 0;
+    cue.SetVelocity({3, 0, 0});
     engine.Advance(1);
     EXPECT_GT(ball.Position().x, 3.5f);
     EXPECT_EQ(landings, 1);
