@@ -1,5 +1,8 @@
 #include "app/Game.h"
 
+#include "backend/feedback/DeletionConfirmPanel.h"
+#include "backend/feedback/ErrorToast.h"
+#include "backend/feedback/LoadingOverlay.h"
 #include "engine/objects/Application.h"
 #include "engine/objects/Screen.h"
 #include "engine/render/gl/RenderTarget.h"
@@ -41,7 +44,11 @@ void Game::BeforeFirstScene() {
     SceneObject::CreatePersistent("Audio").Add<AudioManager>();
 }
 
-void Game::AfterFirstSceneWoke() {}
+void Game::AfterFirstSceneWoke() {
+    ErrorToast::Bootstrap(stores.storage);
+    LoadingOverlay::Bootstrap();
+    DeletionConfirmPanel::Bootstrap();
+}
 
 void Game::RunFrame(double realSeconds, Drawing drawing) {
     engine.Simulate(realSeconds);

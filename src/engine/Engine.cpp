@@ -48,6 +48,7 @@ void Engine::StepPhysics() {
 
 void Engine::Draw() {
     graphics.Draw();
+    ui.Draw();
 }
 
 void Engine::EndFrame() {

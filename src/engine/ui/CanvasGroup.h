@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/UiComponent.h"
 
 /// Fades a widget with all inside it, and decides whether they answer touches. Groups within groups multiply.
@@ -13,10 +15,9 @@ public:
 
     void SetTakesInput(bool takesInput) { interactable = blocksTouches = takesInput; }
 
+    /// Animates the alpha in real time, in place of the tweens that run on the object.
+    void FadeTo(float target, float seconds, std::function<void()> onComplete = {});
+
 private:
-    void Restyle(Appearance& appearance) const override {
-        appearance.alpha *= alpha;
-        appearance.interactable &= interactable;
-        appearance.blocksTouches &= blocksTouches;
-    }
+    void Restyle(Appearance& appearance) const override;
 };

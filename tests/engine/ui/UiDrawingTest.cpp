@@ -15,8 +15,7 @@ protected:
 
     Bitmap Frame() {
         engine.Advance(0.3);
-        RenderTarget::BindScreen();
-        UiSystem::Current().Draw();
+        engine.Draw();
         return RenderTarget::ReadScreen();
     }
 

@@ -15,7 +15,8 @@ void Dialog::Open() {
     open = true;
     Object().SetActive(true);
     group.SetTakesInput(true);
-    FadeTo(1, {});
+    group.FadeTo(1, FadeSeconds);
+    Tween::Cancel(panel);
     panel.SetLocalScale(Vector3(ClosedScale));
     Tween::Scale(panel, Vector3(1), GrowSeconds, {.ease = Ease::OutBack, .realTime = true});
 }
@@ -23,16 +24,10 @@ void Dialog::Open() {
 void Dialog::Close() {
     if (!std::exchange(open, false)) return;
     group.SetTakesInput(false);
-    FadeTo(0, [this] { Object().SetActive(false); });
+    group.FadeTo(0, FadeSeconds, [this] { Object().SetActive(false); });
+    Tween::Cancel(panel);
     Tween::Scale(panel, Vector3(ClosedScale), FadeSeconds, {.ease = Ease::InCubic, .realTime = true});
     closed.Raise();
-}
-
-void Dialog::FadeTo(float alpha, std::function<void()> onComplete) {
-    Tween::Cancel(Object());
-    Tween::Cancel(panel);
-    Tween::Value(Object(), group.alpha, alpha, FadeSeconds, [this](float value) { group.alpha = value; },
-                 {.realTime = true, .onComplete = std::move(onComplete)});
 }
 
 Widget<Dialog> AddDialog(SceneObject& owner, std::string_view titleKey, float width, int sortOrder) {

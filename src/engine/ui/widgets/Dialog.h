@@ -24,8 +24,6 @@ public:
     void Close();
 
 private:
-    void FadeTo(float alpha, std::function<void()> onComplete);
-
     CanvasGroup& group;
     SceneObject& panel;
     bool open = false;

@@ -1,6 +1,5 @@
 #include "engine/ui/widgets/Dropdown.h"
 
-#include "engine/objects/Tween.h"
 #include "engine/ui/widgets/Basics.h"
 #include "engine/ui/widgets/Buttons.h"
 #include "engine/ui/widgets/Scrolling.h"
@@ -54,7 +53,8 @@ void Dropdown::Open() {
     PlaceList(panel.Rect());
 
     auto& group = canvas.Object().Add<CanvasGroup>();
-    Tween::Value(canvas, 0.0f, 1.0f, OpenSeconds, [&group](float alpha) { group.alpha = alpha; }, {.realTime = true});
+    group.alpha = 0;
+    group.FadeTo(1, OpenSeconds);
 }
 
 /// Below the control, and as far up as it takes to stay on screen.
