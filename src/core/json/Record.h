@@ -119,7 +119,7 @@ struct JsonCodec<std::vector<T>> {
     }
 };
 
-template <JsonRecord T>
+template <HasRecordFields T>
 struct JsonCodec<T> {
     static void Write(RecordWriter& writer, const T& record) {
         writer.BeginObject();

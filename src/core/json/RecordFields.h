@@ -39,13 +39,13 @@ consteval std::array<std::string_view, Count> SplitFieldNames(std::string_view l
 }
 
 template <class T>
-concept JsonRecord = requires(T record) {
+concept HasRecordFields = requires(T record) {
     T::FieldNames;
     record.Fields();
 };
 
 /// Calls `visit(name, member)` for every listed member, in order.
-template <JsonRecord T>
+template <HasRecordFields T>
 void ForEachField(T& record, auto&& visit) {
     auto name = T::FieldNames.begin();
     std::apply([&](auto&... members) { (visit(*name++, members), ...); }, record.Fields());

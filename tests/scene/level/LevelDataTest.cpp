@@ -1,0 +1,33 @@
+#include <gmock/gmock.h>
+
+#include "core/json/Record.h"
+#include "scene/level/LevelDataLimits.h"
+
+TEST(LevelDataLimits, HoldAtTheirEdges) {
+    const auto objects = [](size_t count) { return std::vector<LevelTransform>(count); };
+    const auto adjusted = [](LevelAdjustments adjustments) { return LevelData{.LevelAdjustments = adjustments}; };
+    const std::vector<std::pair<LevelData, LevelData>> lastInsideAndFirstOutside{
+        {{.BarTransforms = objects(500), .GroundTransforms = objects(500)}, {.BarTransforms = objects(501)}},
+        {{.MapId = std::string(62, 'a') + "🔥"}, {.MapId = std::string(63, 'a') + "🔥"}},
+        {{.CreatorPlayFabId = std::string(64, 'a')}, {.CreatorPlayFabId = std::string(65, 'a')}},
+        {{.GroundTransforms = {{.PosX = 10000}}}, {.GroundTransforms = {{.PosX = 10000.01f}}}},
+        {{.EnvironmentTransforms = {{.RotZ = -10000}}}, {.EnvironmentTransforms = {{.RotZ = NAN}}}},
+        {adjusted({.GravityMultiplier = 2.55f}), adjusted({.GravityMultiplier = 2.56f})},
+        {adjusted({.GravityMultiplier = -2.05f}), adjusted({.GravityMultiplier = NAN})},
+        {adjusted({.BarTension = -0.05f}), adjusted({.BarTension = -0.06f})},
+        {adjusted({.SkyIndex = 50}), adjusted({.SkyIndex = 51})},
+        {adjusted({.BackgroundIndex = 0}), adjusted({.BackgroundIndex = -1})},
+        {adjusted({.SecondaryColor = std::string(32, 'F')}), adjusted({.SecondaryColor = std::string(33, 'F')})},
+    };
+    for (const auto& [inside, outside] : lastInsideAndFirstOutside) {
+        EXPECT_TRUE(inside.IsWithinLimits()) << ToJson(inside);
+        EXPECT_FALSE(outside.IsWithinLimits()) << ToJson(outside);
+    }
+}
+
+TEST(LevelDataLimits, ClampingTouchesOnlyWhatIsSet) {
+    LevelAdjustments adjustments{NAN, 3.0f, -4, std::nullopt, std::string(33, 'F'), "#102030FF"};
+    LevelDataLimits::ClampAdjustments(adjustments);
+    EXPECT_EQ(ToJson(adjustments),
+              R"({"GravityMultiplier":1.0,"BarTension":2.0,"SkyIndex":0,"SecondaryColor":"#102030FF"})");
+}
