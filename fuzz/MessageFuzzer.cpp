@@ -1,6 +1,5 @@
 // Reads the input as every datagram that a client or a room can receive.
 #include "Require.h"
-#include "core/Log.h"
 #include "online/protocol/MovementUpdate.h"
 #include "online/protocol/PackedRotation.h"
 #include "online/protocol/RoomCodec.h"
@@ -23,14 +22,14 @@ void ReadPose(Message datagram) {
     RoomCodec::Read<ToClient::UpdateMovement>(datagram);
     MovementUpdate pose(16, 0x3FFF);
     if (!pose.TryReadBody(datagram)) return;
-    for (const Vector3& position : pose.Positions) Require(!std::isnan(position.x) && !std::isinf(position.y));
+    for (const Vector3& position : pose.Positions)
+        Require(std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z));
     for (const uint32_t packed : pose.Rotations) Require(std::isfinite(glm::length(PackedRotation::Unpack(packed))));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Log::SetPrintedLevel(LogLevel::Silent);
     Message datagram(ByteView(data, size));
     if (!DatagramHeader::Read(datagram)) return 0;
     DeserializeAsEach<Acknowledgement, Heartbeat, DisconnectNotice, CharacterSelection>(datagram);

@@ -67,7 +67,7 @@ std::string FoldCase(std::string_view text) {
 
 void SortByName(std::vector<std::string>& names) {
     UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(status));
+    const std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale::getRoot(), status));
     std::ranges::sort(names, [&](const std::string& a, const std::string& b) {
         const UCollationResult order = collator ? collator->compareUTF8(a, b, status) : UCOL_EQUAL;
         return order == UCOL_EQUAL ? a < b : order == UCOL_LESS;

@@ -35,7 +35,8 @@ TEST(Record, IsWrittenCompactlyInOrderWithoutItsNulls) {
 }
 
 TEST(Record, FloatsAreShortAndComeBackExactly) {
-    EXPECT_EQ(ToJson(std::vector{1.0f, -2.55f, 16777216.0f, -INFINITY, NAN}), R"([1.0,-2.55,16777216.0,"-Infinity","NaN"])");
+    EXPECT_EQ(ToJson(std::vector{1.0f, -2.55f, 16777216.0f, -INFINITY, NAN}),
+              R"([1.0,-2.55,16777216.0,"-Infinity","NaN"])");
     EXPECT_TRUE(std::isnan(*FromJson<float>(R"("NaN")")));
     for (uint32_t bits = 1; bits <= 0x7F800000; bits += 104729) {
         const auto value = std::bit_cast<float>(bits);
@@ -45,7 +46,8 @@ TEST(Record, FloatsAreShortAndComeBackExactly) {
 
 TEST(Record, AbsentMembersAreZeroAndKeysMatchInAnyCase) {
     const Result read = *FromJson<Result>(R"({"RANK":1,"rank":2,"Skills":[{},null,{"VALUE":3.0}],"other":[]})");
-    EXPECT_EQ(ToJson(read), R"({"name":"","score":0.0,"stuck":false,"medal":0,"rank":2,"skills":[{"value":0},{"value":3}]})");
+    EXPECT_EQ(ToJson(read),
+              R"({"name":"","score":0.0,"stuck":false,"medal":0,"rank":2,"skills":[{"value":0},{"value":3}]})");
     EXPECT_TRUE(FromJson<Result>(R"({"name":null,"skills":null})")->skills.empty());
     for (const char* nothing : {"", " \n", "null"}) EXPECT_FALSE(FromJson<Result>(nothing));
 }

@@ -28,8 +28,8 @@ protected:
 
 TEST(FileNames, AreSanitised) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"", "untitled"}, {" \t", "untitled"}, {"a?*/b", "a_b"},   {"a\0b"s, "a_b"},       {"end..", "end_"},
-        {"end?..", "end_"}, {"..", "_"},       {" Con ", "_Con"}, {"COM2", "COM2"}, {"Größe 1.5", "Größe 1.5"}};
+        {"", "untitled"},   {" \t", "untitled"}, {"a?*/b", "a_b"},  {"a\0b"s, "a_b"}, {"end..", "end_"},
+        {"end?..", "end_"}, {"..", "_"},         {" Con ", "_Con"}, {"COM2", "COM2"}, {"Größe 1.5", "Größe 1.5"}};
     for (const auto& [name, safe] : cases) EXPECT_EQ(SanitizeFileName(name), safe);
 }
 
@@ -160,8 +160,8 @@ TEST_F(Storage, APlainFileIsAcceptedOnlyUntilItHasBeenSigned) {
 }
 
 TEST_F(Storage, EveryStoreStartsAfreshFromACorruptFileAndKeepsIt) {
-    const std::array names{"moneyData"s,          "syncData"s,           "settingsData"s, "levelAdjustments"s,
-                           "characterSelection"s, "cosmeticInventories"s};
+    const std::array names{"moneyData"s,        "syncData"s,           "settingsData"s,
+                           "levelAdjustments"s, "characterSelection"s, "cosmeticInventories"s};
     for (const std::string& name : names) WriteFile(name + ".vlm", "{\xFF" + name);
     Restart();
     EXPECT_EQ(log.errors.size(), names.size());

@@ -66,8 +66,9 @@ TEST_F(Libraries, NamesAreMadeFreeByCounting) {
     for (const char* name : {"Größe", "größe (2)", "Tower (7)", "Big (99999999999999999999)", "Odd ()"}) Save(name);
     Maps().DeleteMap(SaveUploaded("Gone")->MapId);
     const std::vector<std::pair<const char*, const char*>> cases{
-        {"GRÖßE", "GRÖßE (3)"}, {"Tower (7)", "Tower (8)"}, {"Tower", "Tower"}, {"Gone", "Gone"}, {"Odd ()", "Odd () (2)"},
-        {"Big (99999999999999999999)", "Big (99999999999999999999) (2)"}};
+        {"GRÖßE", "GRÖßE (3)"},   {"Tower (7)", "Tower (8)"},
+        {"Tower", "Tower"},       {"Gone", "Gone"},
+        {"Odd ()", "Odd () (2)"}, {"Big (99999999999999999999)", "Big (99999999999999999999) (2)"}};
     for (const auto& [wanted, given] : cases) EXPECT_EQ(Maps().GetNextAvailableName(wanted), given);
 }
 
@@ -117,8 +118,9 @@ TEST_F(Libraries, AnUnreadableIndexIsNeverOverwritten) {
 }
 
 TEST_F(Libraries, LooseFilesAreAdoptedWithoutLosingAny) {
-    const std::map<std::string, std::string> idsByFile{{"A", "Wow..."}, {"B", "Map (2)"}, {"C", "../moneyData"}, {"D", "E"},
-                                                       {"E", "kept"},   {"F", "kept"},    {"Map (2)", ""},       {"Wow...", ""}};
+    const std::map<std::string, std::string> idsByFile{{"A", "Wow..."}, {"B", "Map (2)"}, {"C", "../moneyData"},
+                                                       {"D", "E"},      {"E", "kept"},    {"F", "kept"},
+                                                       {"Map (2)", ""}, {"Wow...", ""}};
     for (const auto& [file, id] : idsByFile) WriteFile("Maps/" + file + ".vlm", ToJson(LevelData{id, file}));
     WriteFile("MapsCovers/Map (2).webp", "cover");
     WriteFile("Maps/" + NewGuid() + ".vlm", "{}");

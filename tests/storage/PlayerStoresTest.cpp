@@ -117,7 +117,8 @@ TEST_F(Settings, AnOldOrOddFileGivesUsableValues) {
 
 TEST_F(Settings, TheQualityLevelCapsTheShortSide) {
     Screen::Current() = {.width = 1080, .height = 2400};
-    for (const auto& [slider, scale] : std::vector<std::pair<float, float>>{{-9, 720 / 1080.0f}, {0.5f, 900 / 1080.0f}, {0.6f, 1}}) {
+    for (const auto& [slider, scale] :
+         std::vector<std::pair<float, float>>{{-9, 720 / 1080.0f}, {0.5f, 900 / 1080.0f}, {0.6f, 1}}) {
         Store().SetGraphicsQuality(slider);
         EXPECT_FLOAT_EQ(Store().RenderScale(), scale) << slider;
     }
@@ -127,7 +128,8 @@ TEST_F(Settings, TheLanguageIsTheChosenOneElseTheDevicesElseEnglish) {
     struct Case {
         const char *stored, *device, *key;
     };
-    for (const auto& [stored, device, key] : {Case{"日本語", "de_DE", "ja"}, {"Suomi", "zh_TW", "zh-Hant"}, {"", "fi_FI", "en"}}) {
+    for (const auto& [stored, device, key] :
+         {Case{"日本語", "de_DE", "ja"}, {"Suomi", "zh_TW", "zh-Hant"}, {"", "fi_FI", "en"}}) {
         setenv("LANGUAGE", device, 1);
         Store().SetData(SettingsData{.language = stored});
         EXPECT_EQ(Store().GetLanguageKey(), key);

@@ -46,14 +46,14 @@ struct ReportChatRequest {
 };
 
 struct ClaimDailyRewardRequest {
-    bool Claim = false;  ///< False only asks how things stand.
+    bool Claim = false;            ///< False only asks how things stand.
     int64_t LastShopOpenTime = 0;  ///< Unix milliseconds, or 0 for never.
     RECORD_FIELDS(Claim, LastShopOpenTime)
 };
 
 struct RewardResponse {
     int SecondsRemaining = 0;  ///< Until the next claim, which is open at 0 or less.
-    int RewardAmount = 0;  ///< What this answer grants, if it grants.
+    int RewardAmount = 0;      ///< What this answer grants, if it grants.
     int NextRewardAmount = 0;
     bool RewardGranted = false;
     int ShopNotificationCount = 0;

@@ -63,7 +63,8 @@ struct FriendRequestResponse {
     std::string AddresseePlayFabId;
     std::string AddresseeDisplayName;
     UtcTime CreatedAt;
-    RECORD_FIELDS(RequestId, RequesterPlayFabId, RequesterDisplayName, AddresseePlayFabId, AddresseeDisplayName, CreatedAt)
+    RECORD_FIELDS(RequestId, RequesterPlayFabId, RequesterDisplayName, AddresseePlayFabId, AddresseeDisplayName,
+                  CreatedAt)
 };
 
 }  // namespace VelmoraShared::DTOs

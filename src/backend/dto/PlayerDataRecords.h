@@ -30,7 +30,8 @@ struct SettingsData {
     int GraphicsQuality = 0;
     float TwistSpeed = 0;
     float PlayerStrength = 0;
-    RECORD_FIELDS(Language, MusicVolume, SoundsVolume, ShowButtons, ReverseTwist, ReversePommel, GraphicsQuality, TwistSpeed, PlayerStrength)
+    RECORD_FIELDS(Language, MusicVolume, SoundsVolume, ShowButtons, ReverseTwist, ReversePommel, GraphicsQuality,
+                  TwistSpeed, PlayerStrength)
 };
 
 /// Both the body and the answer of a sync.

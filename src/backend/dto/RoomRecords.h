@@ -8,7 +8,7 @@ namespace VelmoraShared::DTOs {
 
 struct StartRoomRequest {
     std::string Language;  ///< The creator's language key.
-    std::string Name;  ///< The map's name, shown for the room.
+    std::string Name;      ///< The map's name, shown for the room.
     std::string CreatorName;
     std::optional<Bytes> Image;
     bool IsPrivate = false;

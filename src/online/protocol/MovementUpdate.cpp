@@ -12,7 +12,8 @@ constexpr int LayoutBits = 8 + 32;
 
 }  // namespace
 
-MovementUpdate::MovementUpdate(int boneCount, uint32_t positionMask) : BoneCount(boneCount), PositionMask(positionMask) {
+MovementUpdate::MovementUpdate(int boneCount, uint32_t positionMask)
+    : BoneCount(boneCount), PositionMask(positionMask) {
     if (!IsValidLayout(boneCount, positionMask)) {
         throw std::out_of_range("Bone 0 must carry a position, and the mask must fit the bone count.");
     }

@@ -47,8 +47,8 @@ struct Rules {
                             R"(\s*(?:[\(\[]\s*)?dot\s*(?:[\)\]]\s*)?[A-Za-z]{2})",
                             AnyCase};
     Pattern UrlWithScheme{R"(\b(?:https?://|www\.)\S+)", AnyCase};
-    Pattern BareDomain{
-        R"(\b[A-Za-z0-9\-]+(?:\.[A-Za-z0-9\-]+)*\.(?:com|net|org|io|co|gg|tv|me|app|dev|xyz|gl|link)\b)", AnyCase};
+    Pattern BareDomain{R"(\b[A-Za-z0-9\-]+(?:\.[A-Za-z0-9\-]+)*\.(?:com|net|org|io|co|gg|tv|me|app|dev|xyz|gl|link)\b)",
+                       AnyCase};
     Pattern SpokenDomain{R"(\b[A-Za-z0-9\-]+\s+dot\s+(?:com|net|org|io|co)\b)", AnyCase};
     Pattern Handle{R"((?<![\w.@])@[A-Za-z0-9_]{2,30}\b)"};
     Pattern StreetAddress{R"(\b\d{1,5}\s+([A-Za-z0-9]+\s+){0,3}(St|Street|Ave|Avenue|Rd|Road|Blvd|Boulevard|Way|Dr|)"

@@ -32,14 +32,15 @@ void Get(Message& message, T& value) { value = MessageExtensions::GetFramed<T>(m
 
 /// The kind of datagram that a message is sent in. A receiver takes every message in either.
 template <class T>
-constexpr DatagramKind SendMode = T::Id == decltype(T::Id)::UpdateMovement ? DatagramKind::Unreliable
-                                                                           : DatagramKind::Reliable;
+constexpr DatagramKind SendMode =
+    T::Id == decltype(T::Id)::UpdateMovement ? DatagramKind::Unreliable : DatagramKind::Reliable;
 
 /// Appends the message's identifier and fields. Throws `InsufficientCapacityError` when they do not fit.
 template <class T>
 Message& Write(Message& datagram, const T& content) {
     datagram.AddVarULong(static_cast<uint16_t>(T::Id));
-    if constexpr (HasRecordFields<T>) ForEachField(content, [&](auto, const auto& field) { Detail::Add(datagram, field); });
+    if constexpr (HasRecordFields<T>)
+        ForEachField(content, [&](auto, const auto& field) { Detail::Add(datagram, field); });
     return datagram;
 }
 

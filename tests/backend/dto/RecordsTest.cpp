@@ -26,11 +26,16 @@ TEST(TransferRecords, AnswersAreReadInLowerCamelCase) {
 }
 
 TEST(RequestRules, AnUploadNeedsEveryRequiredMemberWithinItsLimit) {
-    const nlohmann::json valid{{"Id", std::string(32, 'a')}, {"Name", "🔥" + std::string(48, 'n')},
-                               {"Data", nlohmann::json::object()}, {"Image", "AQ=="}};
+    const nlohmann::json valid{{"Id", std::string(32, 'a')},
+                               {"Name", "🔥" + std::string(48, 'n')},
+                               {"Data", nlohmann::json::object()},
+                               {"Image", "AQ=="}};
     EXPECT_TRUE(IsValid(*FromJson<DTOs::AddMapRequest>(valid.dump())));
-    const nlohmann::json spoilers{{"Id", std::string(33, 'a')}, {"Name", "🔥" + std::string(49, 'n')},
-                                  {"CreatorName", std::string(65, 'c')}, {"Data", nullptr}, {"Image", ""}};
+    const nlohmann::json spoilers{{"Id", std::string(33, 'a')},
+                                  {"Name", "🔥" + std::string(49, 'n')},
+                                  {"CreatorName", std::string(65, 'c')},
+                                  {"Data", nullptr},
+                                  {"Image", ""}};
     for (const auto& [member, value] : spoilers.items()) {
         nlohmann::json body = valid;
         body.merge_patch({{member, value}});

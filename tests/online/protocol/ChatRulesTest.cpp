@@ -8,9 +8,9 @@
 #include "support/TestFiles.h"
 
 TEST(PiiPatterns, AgreeWithEveryReferenceCase) {
-    const std::map<std::string, std::string_view> wireNames{{"None", ""},         {"Phone", "pii_phone"},
-                                                            {"Email", "pii_email"}, {"Link", "pii_link"},
-                                                            {"Handle", "pii_handle"}, {"Address", "pii_address"}};
+    const std::map<std::string, std::string_view> wireNames{
+        {"None", ""},         {"Phone", "pii_phone"},   {"Email", "pii_email"},
+        {"Link", "pii_link"}, {"Handle", "pii_handle"}, {"Address", "pii_address"}};
     const auto cases = nlohmann::json::parse(Files::Read(TestData("conformance/personal-information.json")).value());
     ASSERT_FALSE(cases.empty());
     for (const auto& expected : cases) {

@@ -27,7 +27,8 @@ TEST(PackedRotation, IsOneIntegerInJsonAndNothingElse) {
 }
 
 TEST(MovementUpdate, OffsetsRoundToEvenAndArePinned) {
-    const std::vector<std::pair<float, int>> cases{{0.00025f, 0}, {0.00075f, 2}, {20, 32767}, {-INFINITY, -32768}, {NAN, 0}};
+    const std::vector<std::pair<float, int>> cases{
+        {0.00025f, 0}, {0.00075f, 2}, {20, 32767}, {-INFINITY, -32768}, {NAN, 0}};
     for (const auto& [distance, offset] : cases) EXPECT_EQ(MovementUpdate::ToOffset(distance), offset) << distance;
 }
 

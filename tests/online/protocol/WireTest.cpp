@@ -103,10 +103,11 @@ struct Exchange {
     }
 
     DatagramKind Header() {
-        const std::vector<std::string> kinds{"Unreliable", "Ack",    "Connect",  "Reject",  "Heartbeat",
-                                             "Disconnect", "Notify", "Reliable", "Welcome", "ClientConnected",
+        const std::vector<std::string> kinds{"Unreliable",        "Ack",    "Connect",  "Reject",  "Heartbeat",
+                                             "Disconnect",        "Notify", "Reliable", "Welcome", "ClientConnected",
                                              "ClientDisconnected"};
-        const auto kind = static_cast<DatagramKind>(std::ranges::find(kinds, fields["kind"].get<std::string>()) - kinds.begin());
+        const auto kind =
+            static_cast<DatagramKind>(std::ranges::find(kinds, fields["kind"].get<std::string>()) - kinds.begin());
         written = DatagramHeader{kind, fields.value<uint16_t>("sequence", 0)}.Begin();
         echoed = DatagramHeader::Read(received).value().Begin();
         return kind;
@@ -116,7 +117,8 @@ struct Exchange {
         const DatagramKind kind = Header();
         if (fields.contains("message")) return UserMessage(name, kind);
         if (kind == DatagramKind::Ack) {
-            return Control(Acknowledgement{fields["lastReceived"], fields["earlierBits"], Optional<uint16_t>("acknowledged")});
+            return Control(
+                Acknowledgement{fields["lastReceived"], fields["earlierBits"], Optional<uint16_t>("acknowledged")});
         }
         if (name == "client/Heartbeat") return Control(Heartbeat{fields["ping"], fields["roundTripMs"]});
         if (name.starts_with("server/Disconnect")) {
@@ -133,7 +135,9 @@ struct Exchange {
 
     void UserMessage(const std::string& name, DatagramKind kind) {
         if (name == "client/PlayerJoin") {
-            User(PlayerConnectionData{.CharacterSelection = As<VelmoraShared::DTOs::CharacterSelection>(fields["selection"])}, kind);
+            User(PlayerConnectionData{.CharacterSelection =
+                                          As<VelmoraShared::DTOs::CharacterSelection>(fields["selection"])},
+                 kind);
         }
         if (name == "client/ChatMessage") User(As<ToServer::ChatMessage>(fields), kind);
         if (name == "client/ChatTranslateMessage") User(As<ToServer::ChatTranslateMessage>(fields), kind);
