@@ -6,6 +6,7 @@
 #include "gymnast/GameSceneController.h"
 #include "gymnast/body/JointTargets.h"
 #include "gymnast/body/SwingPlane.h"
+#include "gymnast/pommel/PommelTuning.h"
 #include "storage/SettingsDataSO.h"
 
 namespace {
@@ -38,7 +39,7 @@ Hands::Hands(SettingsDataSO& settingsDataSO, const GymnastBody& body, const Bone
 
 bool Hands::CanControl() const {
     const auto* spawner = GameSceneController::current;
-    return !state.isReplay && spawner && spawner->IsControlAllowed();
+    return !state.isReplay && !PommelTuning::BlockGameInput && spawner && spawner->IsControlAllowed();
 }
 
 void Hands::SetSliderValue(float value) {
@@ -63,6 +64,7 @@ void Hands::UpdateSettings() {
     const SettingsData& settings = settingsDataSO.SettingsData();
     twistSpeedScale = (1 + settings.twistSpeed / TwistSettingScale) * (settings.reverseTwist ? -1.0f : 1.0f);
     arms.holdPoses.SetLeadHand(settings.reverseTwist);
+    pommel.SetReversed(settings.reversePommel);
     body.jointSpring.spring = BaseSpring * (1 + settings.playerStrength / StrengthSettingScale);
 }
 
@@ -102,12 +104,18 @@ void Hands::Update() {
     auto* spawner = GameSceneController::current;
     const bool canControl = CanControl();
     if (spawner) spawner->FadeHud(Input::Touches().empty(), canControl, Time::Delta());
-    if (!state.isReplay) control.UpdateMovementInput(canControl);
+    if (state.isPommel) {
+        pommel.UpdatePommelInput(canControl);
+    } else if (!state.isReplay) {
+        control.UpdateMovementInput(canControl);
+    }
     if (canControl && Input::WasKeyReleased(DesktopKeys::Restart)) spawner->Restart();
 }
 
 void Hands::FixedUpdate() {
-    if (!state.isReplay) UpdateMovement(Time::Step);
+    if (!state.isReplay) {
+        state.isPommel ? pommel.UpdatePommelMovement(Time::Step, CanControl()) : UpdateMovement(Time::Step);
+    }
     UpdateSolverVelocityIterations();
 }
 
@@ -117,6 +125,7 @@ void Hands::UpdateMovement(float dt) {
     landing.Rearm();
     grip.Rearm();
     if (state.canGrab && !state.isSticked) TryCatch();
+    if (state.isPommel) return;
 
     if (!CanControl()) {
         state.sliderValue = state.armValue = 0;
@@ -144,9 +153,14 @@ void Hands::ReturnFromFarAway() const {
 
 void Hands::TryCatch() {
     for (Collider* hit : surroundings.Catchables(body.hand.Position(), BodyDefinition::Get().barCatchRadius)) {
-        if (!grip.IsInReach(hit->Object())) continue;
-        grip.Catch(hit->Object(), CanControl());
-        return arms.holdPoses.ChooseHold();
+        if (grip.IsInReach(hit->Object())) {
+            grip.Catch(hit->Object(), CanControl());
+            return arms.holdPoses.ChooseHold();
+        }
+        if (const auto center = pommel.MountCenter(hit->Object())) {
+            arms.groundHandstand.Interrupt();
+            return pommel.StartPommel(*center, CanControl());
+        }
     }
 }
 

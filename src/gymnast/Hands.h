@@ -8,6 +8,7 @@
 #include "gymnast/body/Landing.h"
 #include "gymnast/body/Straddle.h"
 #include "gymnast/control/SwingControl.h"
+#include "gymnast/pommel/PommelMode.h"
 
 class SettingsDataSO;
 
@@ -74,4 +75,5 @@ private:
     SwingControl control{body, state, grip};
     Straddle straddle;
     ArmPosing arms{body, state, characterTransforms};
+    PommelMode pommel{body, state, straddle, arms.armPoseController};
 };

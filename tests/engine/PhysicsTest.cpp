@@ -97,7 +97,7 @@ TEST_F(PhysicsTest, ALandingIsReportedOnceAndTheBodySleepsUntilItIsHit) {
     EXPECT_TRUE(ball.IsSleeping());
     EXPECT_NEAR(ball.Position().y, 0.5f, 0.005f);
 
-    Rigidbody& cue = Ball({1.9f, 0.6f, 0});
+    Rigidbody& cue = Ball({1.9f, 0.5f, 0});
     cue.Object().Get<Collider>()->friction = 0;
     cue.SetVelocity({3, 0, 0});
     engine.Advance(1);

@@ -80,7 +80,7 @@ void CollisionSpace::FindNearby(dxGeom* shape, LayerMask layers) {
         auto* collider = static_cast<Collider*>(dGeomGetData(a == wanted.shape ? b : a));
         if (wanted.layers.Contains(collider->Object().layer)) wanted.found.push_back(collider);
     });
-    std::ranges::sort(nearby, WasEnabledBefore);
+    std::ranges::sort(nearby, {}, &Collider::order);
 }
 
 std::span<Collider* const> CollisionSpace::Neighbors(const Collider& collider) {

@@ -31,7 +31,6 @@ public:
     std::span<const ContactPoint> Contacts(const Collider& first, const Collider& second);
 
     static bool Overlap(const Collider& first, const Collider& second);
-    static bool WasEnabledBefore(const Collider* first, const Collider* second) { return first->order < second->order; }
 
     std::span<Collider*> OverlapSphere(const Vector3& center, float radius, LayerMask layers,
                                        std::span<Collider*> buffer);

@@ -76,6 +76,11 @@ void PhysicsWorld::SetGravity(const Vector3& gravity) {
     for (Rigidbody* body : bodies) body->WakeUp();
 }
 
+void PhysicsWorld::Add(Rigidbody& body) {
+    bodies.push_back(&body);
+    moving.reserve(bodies.capacity());
+}
+
 void PhysicsWorld::SyncTransforms() {
     for (Rigidbody* body : bodies) body->FollowObject();
     space.FollowObjects();
@@ -107,22 +112,30 @@ void PhysicsWorld::ShowBetweenSteps(float fraction) {
 }
 
 void PhysicsWorld::SubStep(double secondsLeftInStep) {
-    for (Rigidbody* body : bodies) {
-        if (!body->IsMoving() || !body->detectCollisions) continue;
-        for (Collider* collider : body->colliders) FindContacts(*collider);
-    }
+    FindContacts();
     for (Joint* joint : joints) joint->PrepareSubStep(secondsLeftInStep);
     dWorldStep(Handle(), SubStepSeconds);
     dJointGroupEmpty(contactJoints.get());
+}
+
+/// A sleeper that is hit joins the list, so that what it rests on holds it in this very sub-step.
+void PhysicsWorld::FindContacts() {
+    moving.clear();
+    for (Rigidbody* body : bodies) {
+        if (body->IsMoving() && body->detectCollisions) moving.push_back(body);
+    }
+    for (size_t i = 0; i < moving.size(); ++i) {
+        for (Collider* collider : moving[i]->colliders) FindContacts(*collider);
+        moving[i]->hasContactsFound = true;
+    }
+    for (Rigidbody* body : moving) body->hasContactsFound = false;
 }
 
 void PhysicsWorld::FindContacts(Collider& collider) {
     if (collider.isTrigger) return;
     for (Collider* other : space.Neighbors(collider)) {
         const Rigidbody* otherBody = other->AttachedBody();
-        const bool isTheOthersPair =
-            otherBody && otherBody->IsMoving() && CollisionSpace::WasEnabledBefore(other, &collider);
-        if (!other->isTrigger && !isTheOthersPair) AddContacts(collider, *other);
+        if (!other->isTrigger && !(otherBody && otherBody->hasContactsFound)) AddContacts(collider, *other);
     }
 }
 
@@ -133,7 +146,10 @@ void PhysicsWorld::AddContacts(Collider& first, Collider& second) {
 
     Rigidbody* pushed = second.AttachedBody();
     if (pushed && pushed->IsImmovable()) pushed = nullptr;
-    if (pushed && pushed->IsSleeping()) pushed->WakeUp();
+    if (pushed && pushed->IsSleeping()) {
+        pushed->WakeUp();
+        moving.push_back(pushed);
+    }
 
     dContact contact{};
     contact.surface = SurfaceBetween(first, second);

@@ -41,7 +41,7 @@ public:
     // For the components.
     dxWorld* Handle() const { return world.get(); }
     CollisionSpace& Space() { return space; }
-    void Add(Rigidbody& body) { bodies.push_back(&body); }
+    void Add(Rigidbody& body);
     void Remove(Rigidbody& body) { std::erase(bodies, &body); }
     void Add(Joint& joint) { joints.push_back(&joint); }
     void Remove(Joint& joint) { std::erase(joints, &joint); }
@@ -56,6 +56,7 @@ private:
     };
 
     void SubStep(double secondsLeftInStep);
+    void FindContacts();
     void FindContacts(Collider& collider);
     void AddContacts(Collider& first, Collider& second);
     void FindOverlaps(Collider& collider);
@@ -66,6 +67,7 @@ private:
     CollisionSpace space;
     ContactTracker tracker;
     std::vector<Rigidbody*> bodies;
+    std::vector<Rigidbody*> moving;  ///< In this sub-step.
     std::vector<Joint*> joints;
     std::vector<SmoothedMotion*> motions;
 };

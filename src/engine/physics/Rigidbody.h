@@ -127,6 +127,7 @@ private:
     /// An immovable body is awake for one step after it was moved, so that triggers notice it.
     bool awake = true;
     int stepsAtRest = 0;
+    bool hasContactsFound = false;  ///< Within a sub-step, so that no pair is taken twice.
 
     Vector3 previousPosition;
     Quaternion previousRotation;

@@ -47,8 +47,8 @@ void SetHandGrip(const ArmBones& arm, float grip, float dt) {
 ArmPoseController::ArmPoseController(const Bones& bones, const SceneObject& armTransform)
     : left{bones[Bone::LeftShoulder], bones[Bone::LeftElbow], bones[Bone::LeftHand], bones[Bone::LeftGrip], true},
       right{bones[Bone::RightShoulder], bones[Bone::RightElbow], bones[Bone::RightHand], bones[Bone::RightGrip], false},
-      armTransform(armTransform),
       head(bones[Bone::Head]),
+      armTransform(armTransform),
       armIkSolver(armTransform, left),
       defaultLeftHandPosition(InFrameOf(armTransform, left.GripPoint())),
       defaultRightHandPosition(InFrameOf(armTransform, right.GripPoint())) {}

@@ -14,6 +14,7 @@ public:
 
     const ArmBones left;
     const ArmBones right;
+    SceneObject& head;
 
     float MaxReach() const { return armIkSolver.MaxReach(); }
     bool IsGrabbingLegs() const;
@@ -34,7 +35,6 @@ private:
     Quaternion TwistFrame(const SceneObject& torso) const;
 
     const SceneObject& armTransform;
-    SceneObject& head;
     ArmIkSolver armIkSolver;
     // From the arm body, in its frame.
     Vector3 defaultLeftHandPosition;
