@@ -4,6 +4,9 @@ file(CONFIGURE OUTPUT Precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
 target_precompile_headers(precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
 
+# What -fsanitize=fuzzer-no-link turns on. That flag itself would not go with the shared precompiled header.
+set(VELMORA_FUZZ_COVERAGE -fsanitize-coverage=inline-8bit-counters,pc-table,trace-cmp,indirect-calls)
+
 function(velmora_configure_target target)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_precompile_headers(${target} REUSE_FROM precompiled)
@@ -49,7 +52,7 @@ function(velmora_create_modules)
         velmora_configure_target(${target})
         target_link_libraries(${target} PUBLIC ${uses} PRIVATE ${libs})
         if(VELMORA_SANITIZE AND MODULE_${folder}_FUZZED)
-            target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+            target_compile_options(${target} PRIVATE ${VELMORA_FUZZ_COVERAGE})
         endif()
     endforeach()
 endfunction()
