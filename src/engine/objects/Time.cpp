@@ -21,6 +21,7 @@ struct Clocks {
     int64_t utcMillisAtStart = 0;
     int64_t frames = 0;
     int64_t steps = 0;
+    int captureRate = 0;
     bool inStep = false;
 } clocks;
 
@@ -70,6 +71,14 @@ float Time::StepFraction() {
     return static_cast<float>(clocks.game % StepTicks) / StepTicks;
 }
 
+void Time::SetCaptureRate(int framesPerSecond) {
+    clocks.captureRate = framesPerSecond;
+}
+
+int Time::CaptureRate() {
+    return clocks.captureRate;
+}
+
 void Time::Reset() {
     using namespace std::chrono;
     clocks = {};
@@ -78,7 +87,7 @@ void Time::Reset() {
 
 void Time::BeginFrame(double realSeconds) {
     clocks.realDelta = std::llround(realSeconds * TicksPerSecond);
-    clocks.gameDelta = std::min(clocks.realDelta, LongestGameFrame);
+    clocks.gameDelta = clocks.captureRate ? TicksPerSecond / clocks.captureRate : std::min(clocks.realDelta, LongestGameFrame);
     clocks.real += clocks.realDelta;
     clocks.game += clocks.gameDelta;
     ++clocks.frames;

@@ -30,6 +30,11 @@ bool InPhysicsStep();
 /// How far the frame lies between the last physics step and the next, from 0 up to 1.
 float StepFraction();
 
+/// While a video is recorded, every frame is worth exactly one of its frames on the game clock, however long it
+/// really takes. A rate of 0 ends that.
+void SetCaptureRate(int framesPerSecond);
+int CaptureRate();
+
 // For the frame loop.
 void Reset();
 void BeginFrame(double realSeconds);

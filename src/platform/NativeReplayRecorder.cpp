@@ -1,0 +1,85 @@
+#include "platform/NativeReplayRecorder.h"
+
+#include <fmt/chrono.h>
+
+#include "platform/VideoEncoder.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+fs::path UserVideosFolder() {
+    const char* homeVariable = std::getenv("HOME");
+    const fs::path home = homeVariable ? homeVariable : ".";
+    try {
+        // It answers with the home folder itself when the desktop has no videos folder.
+        const auto named = Process({"xdg-user-dir", "VIDEOS"}, {.pipeOutput = true}).ReadLine(1s);
+        if (named && named->starts_with('/') && fs::path(*named) != home) return *named;
+    } catch (const std::system_error&) {
+        // Not every desktop has the program.
+    }
+    return home / "Videos";
+}
+
+}  // namespace
+
+NativeReplayRecorder::NativeReplayRecorder(fs::path folder) : folder(std::move(folder)) {}
+
+NativeReplayRecorder::~NativeReplayRecorder() = default;
+
+void NativeReplayRecorder::StartRecording() {
+    if (state != State::Idle) return failed.Raise("Another recording is still being saved.");
+    state = State::Recording;
+}
+
+void NativeReplayRecorder::StopRecording() {
+    if (state == State::Recording) state = State::Finishing;
+}
+
+fs::path NativeReplayRecorder::NewFileName() const {
+    const fs::path place = folder.empty() ? UserVideosFolder() : folder;
+    fs::create_directories(place);
+    const std::string name = fmt::format("Velmora {:%Y-%m-%d %H.%M.%S}", fmt::localtime(std::time(nullptr)));
+    fs::path file = place / (name + ".mp4");
+    for (int copy = 2; fs::exists(file); ++copy) file = place / fmt::format("{} ({}).mp4", name, copy);
+    return file;
+}
+
+void NativeReplayRecorder::AddFrame(const Bitmap& frame) {
+    try {
+        const bool first = !encoder;
+        if (first) encoder = std::make_unique<VideoEncoder>(NewFileName(), frame.Width(), frame.Height(), FramesPerSecond);
+        encoder->AddFrame(frame);
+        if (first) started.Raise();
+    } catch (const std::runtime_error& error) {
+        Fail(error.what());
+    }
+}
+
+void NativeReplayRecorder::Update() {
+    Finish(0ms);
+}
+
+void NativeReplayRecorder::Flush() {
+    StopRecording();
+    Finish(5s);
+}
+
+void NativeReplayRecorder::Finish(std::chrono::milliseconds patience) {
+    if (state != State::Finishing) return;
+    if (!encoder) return Fail("Nothing was recorded.");
+    try {
+        if (!encoder->TryFinish(patience)) return;
+    } catch (const std::runtime_error& error) {
+        return Fail(error.what());
+    }
+    state = State::Idle;
+    saved.Raise(std::exchange(encoder, nullptr)->File().string());
+}
+
+void NativeReplayRecorder::Fail(const std::string& reason) {
+    encoder.reset();
+    state = State::Idle;
+    failed.Raise(reason);
+}

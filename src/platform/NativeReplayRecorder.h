@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/Event.h"
+
+class Bitmap;
+class VideoEncoder;
+
+/// The screen recorder. The game asks it to start and to stop, and hears its answers later, on the main thread.
+/// In between, whoever draws the frames hands each of them over.
+class NativeReplayRecorder {
+public:
+    /// Every frame that is handed over stands for one of these in the video.
+    static constexpr int FramesPerSecond = 50;
+
+    /// An empty folder stands for the user's videos folder.
+    explicit NativeReplayRecorder(std::filesystem::path folder);
+    ~NativeReplayRecorder();
+
+    void StartRecording();
+    void StopRecording();
+
+    Event<> started;
+    Event<const std::string&> saved;   ///< With the file's path.
+    Event<const std::string&> failed;  ///< With the reason. No file is left.
+
+    bool WantsFrames() const { return state == State::Recording; }
+    void AddFrame(const Bitmap& frame);
+
+    /// Call every frame: it answers a stop once the file is whole.
+    void Update();
+
+    /// For quitting: saves what has been recorded so far, waiting a bounded time for it.
+    void Flush();
+
+private:
+    enum class State { Idle, Recording, Finishing };
+
+    std::filesystem::path NewFileName() const;
+    void Finish(std::chrono::milliseconds patience);
+    void Fail(const std::string& reason);
+
+    std::filesystem::path folder;
+    State state = State::Idle;
+    std::unique_ptr<VideoEncoder> encoder;  ///< Made with the first frame, which tells the size.
+};

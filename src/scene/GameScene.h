@@ -1,0 +1,7 @@
+#pragma once
+
+#include "scene/GameServices.h"
+
+/// Creates the objects of the game scene, which serves solo play, lessons, the map editor and rooms alike. What it
+/// shows follows from the current level and the session state.
+void BuildGameScene(const GameServices& services);

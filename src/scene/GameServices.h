@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/NativeReplayRecorder.h"
+#include "scene/map/MapEditorSO.h"
+#include "storage/sync/PlayerStores.h"
+
+/// What the game scene uses of the things that outlive it. The app owns them all.
+struct GameServices {
+    PlayerStores& stores;
+    const MapEditorSO& palettes;
+    NativeReplayRecorder& screenRecorder;
+};
