@@ -5,8 +5,11 @@
 #include "backend/feedback/LoadingOverlay.h"
 #include "engine/objects/Application.h"
 #include "engine/objects/Screen.h"
+#include "engine/objects/Time.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "gymnast/AudioManager.h"
+#include "scene/GameScene.h"
+#include "scene/hud/TouchVisualizerManager.h"
 
 namespace {
 
@@ -23,7 +26,8 @@ void DescribeScreen(const WindowOptions& options) {
 Game::Game(const GameOptions& options)
     : dataFolder(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder),
       preferences(dataFolder.Path() / "preferences.json"),
-      stores(dataFolder.Path(), preferences) {
+      stores(dataFolder.Path(), preferences),
+      screenRecorder(options.dataFolder.empty() ? "" : dataFolder.Path() / "Videos") {
     DescribeScreen(options.window);
     RegisterScenes();
     BeforeFirstScene();
@@ -37,11 +41,12 @@ Game::~Game() {
 
 void Game::RegisterScenes() {
     World::Current().RegisterScene(SceneId::Menu, [] {});
-    World::Current().RegisterScene(SceneId::Game, [] {});
+    World::Current().RegisterScene(SceneId::Game, [this] { BuildGameScene(services); });
 }
 
 void Game::BeforeFirstScene() {
     SceneObject::CreatePersistent("Audio").Add<AudioManager>();
+    SceneObject::CreatePersistent("Touch Visualizer").Add<TouchVisualizerManager>(stores);
 }
 
 void Game::AfterFirstSceneWoke() {
@@ -52,7 +57,10 @@ void Game::AfterFirstSceneWoke() {
 
 void Game::RunFrame(double realSeconds, Drawing drawing) {
     engine.Simulate(realSeconds);
-    if (drawing == Drawing::Wanted) engine.Draw();
+    if (drawing == Drawing::Wanted || screenRecorder.WantsFrames()) engine.Draw();
+    if (screenRecorder.WantsFrames()) screenRecorder.AddFrame(RenderTarget::ReadScreen());
+    screenRecorder.Update();
+    Time::SetCaptureRate(screenRecorder.WantsFrames() ? NativeReplayRecorder::FramesPerSecond : 0);
     engine.EndFrame();
 }
 
@@ -69,6 +77,7 @@ void Game::SetPaused(bool paused) {
 void Game::Quit() {
     SetPaused(true);
     Application::Current().quitting.Raise();
+    screenRecorder.Flush();
     stores.Flush();
     preferences.Save();
 }

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "platform/DataFolder.h"
 #include "platform/Preferences.h"
+#include "scene/GameServices.h"
 #include "storage/sync/PlayerStores.h"
 
 /// The whole game, wired together and standing in its menu. Whoever owns it runs its frames: the window loop, the
@@ -14,6 +15,7 @@ public:
     explicit Game(const GameOptions& options);
     ~Game();
 
+    /// A frame is always drawn while a video is being recorded.
     enum class Drawing { Skipped, Wanted };
     void RunFrame(double realSeconds, Drawing drawing);
 
@@ -37,4 +39,7 @@ private:
     Preferences preferences;
     Engine engine;
     PlayerStores stores;
+    MapEditorSO palettes = MapEditorSO::Load();
+    NativeReplayRecorder screenRecorder;
+    GameServices services{stores, palettes, screenRecorder};
 };

@@ -54,7 +54,8 @@ void WindowLoop::RunFrame() {
 }
 
 void WindowLoop::WaitForNextFrame() {
-    const int rate = minimized ? MinimizedFrameRate : Screen::Current().targetFrameRate;
+    const int usualRate = minimized ? MinimizedFrameRate : Screen::Current().targetFrameRate;
+    const int rate = Time::CaptureRate() > 0 ? Time::CaptureRate() : usualRate;
     nextFrame = std::max(nextFrame + Clock::duration(1s) / rate, Clock::now());
     std::this_thread::sleep_until(nextFrame);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "gymnast/GymnastState.h"
+#include "gymnast/replay/TouchData.h"
 
 class Rigidbody;
 
@@ -34,6 +37,12 @@ public:
     virtual int IndexOfBar(const SceneObject& bar) const = 0;
     /// Balls and rings announce themselves when they wake, for replays to record.
     virtual void AddFootBall(Rigidbody& body) = 0;
+
+    // For replays.
+    virtual std::span<const Ref<SceneObject>> Bars() const = 0;
+    virtual std::span<const Ref<Rigidbody>> FootBalls() const = 0;
+    virtual TouchRecords CurrentTouches() const = 0;
+    virtual void SetCameraIsReplay(bool isReplay) = 0;
 
     virtual void StartPommel() = 0;
     virtual void ExitPommel() = 0;

@@ -49,7 +49,8 @@ fs::path NativeReplayRecorder::NewFileName() const {
 void NativeReplayRecorder::AddFrame(const Bitmap& frame) {
     try {
         const bool first = !encoder;
-        if (first) encoder = std::make_unique<VideoEncoder>(NewFileName(), frame.Width(), frame.Height(), FramesPerSecond);
+        if (first)
+            encoder = std::make_unique<VideoEncoder>(NewFileName(), frame.Width(), frame.Height(), FramesPerSecond);
         encoder->AddFrame(frame);
         if (first) started.Raise();
     } catch (const std::runtime_error& error) {

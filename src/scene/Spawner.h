@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/physics/Rigidbody.h"
 #include "gymnast/GameSceneController.h"
 #include "scene/GameServices.h"
 #include "scene/camera/CameraEditing.h"

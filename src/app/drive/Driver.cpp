@@ -37,9 +37,10 @@ bool IsDown(const std::string& word) {
 }  // namespace
 
 const std::map<std::string_view, Driver::Command> Driver::commands = {
-    {"step", &Driver::Step},       {"wait", &Driver::Wait},   {"touch", &Driver::Touch}, {"lift", &Driver::Lift},
-    {"mouse", &Driver::Mouse},     {"wheel", &Driver::Wheel}, {"key", &Driver::Key},     {"type", &Driver::Type},
-    {"widgets", &Driver::Widgets}, {"tap", &Driver::Tap},     {"state", &Driver::State}, {"shot", &Driver::Shot},
+    {"step", &Driver::Step},       {"wait", &Driver::Wait},     {"touch", &Driver::Touch}, {"lift", &Driver::Lift},
+    {"mouse", &Driver::Mouse},     {"wheel", &Driver::Wheel},   {"key", &Driver::Key},     {"type", &Driver::Type},
+    {"widgets", &Driver::Widgets}, {"tap", &Driver::Tap},       {"state", &Driver::State}, {"shot", &Driver::Shot},
+    {"map", &Driver::Map},         {"lesson", &Driver::Lesson},
 };
 
 Driver::Driver(Game& game) : game(game) {
@@ -133,12 +134,4 @@ void Driver::Tap(CommandLine& line) {
 
 void Driver::Shot(CommandLine& line) {
     Files::Write(line.Rest(), ImageCodec::EncodePng(game.Screenshot()));
-}
-
-void Driver::State(CommandLine&) {
-    answer["scene"] = World::Current().LoadedScene() == SceneId::Menu ? "menu" : "game";
-    const MoneyData& earned = game.Stores().money.MoneyData();
-    answer["money"] = earned.moneyAmount;
-    answer["regrabs"] = earned.regrabsCount;
-    answer["sticks"] = earned.sticksCount;
 }

@@ -34,6 +34,8 @@ private:
     void Type(CommandLine& line);
     void Widgets(CommandLine& line);
     void Tap(CommandLine& line);
+    void Map(CommandLine& line);
+    void Lesson(CommandLine& line);
     void State(CommandLine& line);
     void Shot(CommandLine& line);
 

@@ -58,3 +58,11 @@ void Driver::Lesson(CommandLine& line) {
     RunFrame();
 }
 
+void Driver::State(CommandLine&) {
+    answer["scene"] = World::Current().LoadedScene() == SceneId::Menu ? "menu" : "game";
+    const MoneyData& earned = game.Stores().money.MoneyData();
+    answer["money"] = earned.moneyAmount;
+    answer["regrabs"] = earned.regrabsCount;
+    answer["sticks"] = earned.sticksCount;
+    if (Spawner::singleton) DescribePlay(*Spawner::singleton, answer);
+}

@@ -87,7 +87,8 @@ void Time::Reset() {
 
 void Time::BeginFrame(double realSeconds) {
     clocks.realDelta = std::llround(realSeconds * TicksPerSecond);
-    clocks.gameDelta = clocks.captureRate ? TicksPerSecond / clocks.captureRate : std::min(clocks.realDelta, LongestGameFrame);
+    clocks.gameDelta =
+        clocks.captureRate ? TicksPerSecond / clocks.captureRate : std::min(clocks.realDelta, LongestGameFrame);
     clocks.real += clocks.realDelta;
     clocks.game += clocks.gameDelta;
     ++clocks.frames;

@@ -92,7 +92,8 @@ void GymnastReplay::ApplyState(const SavedReplay& frame1, const SavedReplay& fra
 }
 
 void GymnastReplay::PlayReplayEvent(int playerState, const Vector3& position) {
-    if (auto* spawner = GameSceneController::current) spawner->ReplaySound(static_cast<PlayerState>(playerState), position);
+    if (auto* spawner = GameSceneController::current)
+        spawner->ReplaySound(static_cast<PlayerState>(playerState), position);
 }
 
 void GymnastReplay::SetReplayMode(bool isReplaying) {

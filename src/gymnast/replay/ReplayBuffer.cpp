@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "online/protocol/PackedRotation.h"
-
 namespace {
 
 /// Visits the frame's poses in the order in which the buffer stores them.
@@ -46,7 +44,7 @@ void ReplayBuffer::Append(const SavedReplay& frame) {
     size_t slot = static_cast<size_t>(nextFrame) * PoseCount();
     ForEachPose(frame, [&](const Vector3& position, const Quaternion& rotation) {
         positions[slot] = position;
-        rotations[slot++] = PackedRotationExtensions::Pack(rotation);
+        rotations[slot++] = PackedRotation::Pack(rotation);
     });
     nextFrame = (nextFrame + 1) % capacity;
 }
@@ -56,7 +54,7 @@ void ReplayBuffer::Read(int index, SavedReplay& destination) const {
     size_t slot = GetPhysicalIndex(index) * PoseCount();
     ForEachPose(destination, [&](SerializableVector3& position, SerializableQuaternion& rotation) {
         position = positions[slot];
-        rotation = PackedRotationExtensions::UnpackRotation(rotations[slot++]);
+        rotation = PackedRotation::Unpack(rotations[slot++]);
     });
 }
 

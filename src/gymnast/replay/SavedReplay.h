@@ -4,13 +4,16 @@
 
 #include "core/json/RecordFields.h"
 #include "gymnast/replay/TouchData.h"
-#include "online/protocol/PackedQuaternionJsonConverter.h"
+#include "online/protocol/PackedRotation.h"
 
 /// A vector that files hold as `{"x": ..., "y": ..., "z": ...}`.
 struct SerializableVector3 : Vector3 {
     SerializableVector3(const Vector3& value = {}) : Vector3(value) {}
     RECORD_FIELDS(x, y, z)
 };
+
+/// Files hold it packed into one integer.
+using SerializableQuaternion = Quaternion;
 
 /// What a replay keeps of one physics step besides the poses.
 struct ReplayMetadata {

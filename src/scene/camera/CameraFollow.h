@@ -56,7 +56,7 @@ private:
     Ref<SceneObject> playerHead;
 
     CameraView cameraView = CameraView::ThirdPerson;
-    Vector3 cameraOffset{0, 0.6f, -7.6f};       ///< From the gymnast at the start. Its length is the distance kept.
+    Vector3 cameraOffset{0, 0.6f, -7.6f};     ///< From the gymnast at the start. Its length is the distance kept.
     Vector3 cameraDirection = Axis::Forward;  ///< From the camera towards the gymnast.
     float distanceMultiplier = 1;             ///< 0 gives the first-person views.
     float fovMultiplier = 1;

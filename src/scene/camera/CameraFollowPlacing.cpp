@@ -64,7 +64,8 @@ void CameraFollow::SetCameraPositionAndRotation(float distance, float deltaTime)
 
     // The wider the picture, the less the camera has to tilt to keep the gymnast in it.
     const float laziness = std::max(3 * fovMultiplier * distanceMultiplier, 1.0f);
-    TurnTowards(GetStableLookDirection(Object().Position(), torso, cameraDirection), CameraSpeed * deltaTime / laziness);
+    TurnTowards(GetStableLookDirection(Object().Position(), torso, cameraDirection),
+                CameraSpeed * deltaTime / laziness);
 }
 
 Vector3 CameraFollow::PommelSide() const {
@@ -75,7 +76,8 @@ void CameraFollow::FollowOnPommel(float deltaTime) {
     const Vector3 torso = playerTransform->Position();
     const Vector3 side = isPommelDetached ? -cameraDirection : PommelSide();
     const float fraction = CameraSpeed * deltaTime;
-    const Vector3 position = Math::Lerp(Object().Position(), torso + side * PommelDistance * distanceMultiplier, fraction);
+    const Vector3 position =
+        Math::Lerp(Object().Position(), torso + side * PommelDistance * distanceMultiplier, fraction);
     Object().SetPosition(position);
     if (isPommelDetached) return TurnTowards(GetStableLookDirection(position, torso, cameraDirection), fraction);
     TurnTowards(torso - position, 3 * fraction);

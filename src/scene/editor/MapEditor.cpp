@@ -33,7 +33,8 @@ void MapEditor::LoadMap() {
     const MapEditorSO& palettes = services.palettes;
     const auto bars = MapLayout::Spawn(map.BarTransforms, palettes.barObjects, containers.bars);
     const auto grounds = MapLayout::Spawn(map.GroundTransforms, palettes.groundObjects, containers.grounds);
-    const auto others = MapLayout::Spawn(map.EnvironmentTransforms, palettes.environmentObjects, containers.environments);
+    const auto others =
+        MapLayout::Spawn(map.EnvironmentTransforms, palettes.environmentObjects, containers.environments);
     spawner.places.bars = StartingBars(bars);
 
     const bool isEditing = stores.session.IsEditing();

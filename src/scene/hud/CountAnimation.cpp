@@ -17,7 +17,8 @@ void SpringUp(SceneObject& text, float seconds) {
 }
 
 void ShrinkAway(SceneObject& text) {
-    Tween::Scale(text, Vector3(0), ShrinkSeconds, {.ease = Ease::OutCubic, .onComplete = [&text] { text.SetActive(false); }});
+    Tween::Scale(text, Vector3(0), ShrinkSeconds,
+                 {.ease = Ease::OutCubic, .onComplete = [&text] { text.SetActive(false); }});
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/ui/controls/TouchArea.h"
 #include "gymnast/replay/ReplaySpeedCurve.h"
 #include "scene/hud/CountAnimation.h"
 #include "scene/hud/HudParts.h"
@@ -75,9 +76,11 @@ ReplayView AddReplayControls(SceneObject& owner, SceneObject& canvas, Button& to
 
     const auto notice = AddGroup(canvas, "VideoNotice").Fill();
     notice->alpha = 0;
-    const auto noticeText = AddLabel(AddGlassStrip(notice).At(Anchor::Bottom, {0, 3 * Margin}).MaxSize(1400), {}, TextRole::Caption);
+    const auto noticeText =
+        AddLabel(AddGlassStrip(notice).At(Anchor::Bottom, {0, 3 * Margin}).MaxSize(1400), {}, TextRole::Caption);
 
-    const auto record = AddCornerButton(AddCanvas(owner, "Record Canvas", RecordSortOrder), "videocam", "Record").Hidden();
+    const auto record =
+        AddCornerButton(AddCanvas(owner, "Record Canvas", RecordSortOrder), "videocam", "Record").Hidden();
     return {toggle, panel.Object(), knob.Rect(), speed, record, notice, noticeText.OverScene()};
 }
 

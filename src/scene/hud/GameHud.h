@@ -9,7 +9,7 @@ class CountAnimation;
 namespace Velmora::Domain {
 class ColorPickerController;
 class LevelAdjustmentsSO;
-}
+}  // namespace Velmora::Domain
 
 // The widgets of the game scene that its controllers work with. The layout functions decide how they look.
 

@@ -44,5 +44,6 @@ void HudButtons::FadeButtons(bool isFadeIn, bool isControlsFadeIn, float deltaTi
 
     if (!HudFade::IsIconFadeActive(fadeValue, isFadeIn)) return;
     fadeValue = HudFade::NextIconAlpha(fadeValue, isFadeIn, deltaTime);
-    for (SceneObject* icons : {hud.toolbar.Get(), &hud.home->Object()}) icons->GetOrAdd<CanvasGroup>().alpha = fadeValue;
+    for (SceneObject* icons : {hud.toolbar.Get(), &hud.home->Object()})
+        icons->GetOrAdd<CanvasGroup>().alpha = fadeValue;
 }

@@ -16,7 +16,8 @@ constexpr float ColorAreaSide = 200;
 AdjustmentsView::Amount AddAmount(SceneObject& parent, std::string_view key, std::string name, float min, float max) {
     const auto row = AddFieldRow(parent, key, CaptionWidth);
     const auto slider = AddSlider(row, {min, max, PercentStep}).Named(name).Flex();
-    return {slider, AddLabel(row, {}, TextRole::Button).Named(name + "Value").Width(ValueWidth).Aligned(TextAlign::Right)};
+    return {slider,
+            AddLabel(row, {}, TextRole::Button).Named(name + "Value").Width(ValueWidth).Aligned(TextAlign::Right)};
 }
 
 AdjustmentsView::Stepper AddStepper(SceneObject& parent, std::string_view key, const std::string& name) {
@@ -60,6 +61,7 @@ AdjustmentsView HudParts::AddAdjustmentsPanel(SceneObject& owner, Button& open) 
 }
 
 FavoriteView HudParts::AddFavoriteDialog(SceneObject& owner, Button& open) {
+    using VelmoraShared::Validation::PlayerTextLimits::MapNameMaxLength;
     const auto dialog = AddDialog(owner, "favorite.title");
     dialog.Object().Add<UIControlLock>();
     const auto name = AddTextField(dialog->Body(), "favorite.name", MapNameMaxLength).Named("FavoriteName");

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scene/hud/GameHud.h"
 #include "scene/holders/LevelAdjustmentsSO.h"
+#include "scene/hud/GameHud.h"
 
 /// The pieces that `LayOutGameHud` puts together.
 namespace HudParts {

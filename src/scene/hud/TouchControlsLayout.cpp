@@ -22,7 +22,8 @@ struct DeviceCaptions {
 
 DeviceCaptions AddDeviceCaptions(const Widget<>& place, Align across = Align::Center) {
     constexpr float LineGap = 12;
-    const DeviceCaptions captions{AddColumn(place.Column(), LineGap, across).Hidden(), AddColumn(place, LineGap, across)};
+    const DeviceCaptions captions{AddColumn(place.Column(), LineGap, across).Hidden(),
+                                  AddColumn(place, LineGap, across)};
     place.Object().Add<ByDevice>();
     return captions;
 }
@@ -32,7 +33,8 @@ Widget<Label> AddCaption(SceneObject& parent, std::string_view key) {
 }
 
 void AddKeycap(SceneObject& parent, std::string_view key) {
-    const auto cap = AddImage(parent, Theme::Current().surface, 10).Row().Padding({14, 4}).MinSize(44).Justified(Align::Center);
+    const auto cap =
+        AddImage(parent, Theme::Current().surface, 10).Row().Padding({14, 4}).MinSize(44).Justified(Align::Center);
     AddLabel(cap, {}, TextRole::Caption)->SetText(key);
 }
 
@@ -113,7 +115,8 @@ void FillReleaseZone(SceneObject& zone) {
     AddKeyHint(lowerKeys, DesktopKeys::LockShoulders, "hud.lock");
 }
 
-void FillPommelZone(SceneObject& zone, const DesktopKeys::Thumb& thumb, std::string_view handKey, std::string_view moveKey) {
+void FillPommelZone(SceneObject& zone, const DesktopKeys::Thumb& thumb, std::string_view handKey,
+                    std::string_view moveKey) {
     const auto [touch, desktop] = AddDeviceCaptions(AddBox(zone).Span(Anchor::Left, Anchor::Right, {16, 0}));
     AddIcon(touch, "open_with", 80).OverScene();
     AddKeycap(desktop, thumb.label);

@@ -36,8 +36,10 @@ void TouchVisualizerManager::Awake() {
     canvas->scaling = CanvasScaling::Pixels;
     const float dpi = Screen::Current().dpi > 0 ? Screen::Current().dpi : ReferenceDpi;
     for (int i = 0; i < MaxTouches; ++i) {
-        const auto circle = AddImage(canvas, Color::White(), UiImage::FullyRound).Named(fmt::format("TouchCircle_{}", i));
-        circles[i].image = circle.At(Anchor::BottomLeft).Pivot(Anchor::Center).Size(CircleSizeDP * dpi / ReferenceDpi).Hidden();
+        const auto circle =
+            AddImage(canvas, Color::White(), UiImage::FullyRound).Named(fmt::format("TouchCircle_{}", i));
+        circles[i].image =
+            circle.At(Anchor::BottomLeft).Pivot(Anchor::Center).Size(CircleSizeDP * dpi / ReferenceDpi).Hidden();
         // The rim keeps a circle in the map's colour visible over the mats and the sky.
         circle->borderWidth = RimWidth;
         circle->borderColor = Color::White();
@@ -60,7 +62,8 @@ void TouchVisualizerManager::Update() {
 }
 
 void TouchVisualizerManager::Circle::Follow(const TouchData& touch) {
-    if (touch.isActive) image->Rect().anchoredPosition = Vector2(touch.normalizedX, touch.normalizedY) * Screen::Current().Size();
+    if (touch.isActive)
+        image->Rect().anchoredPosition = Vector2(touch.normalizedX, touch.normalizedY) * Screen::Current().Size();
     if (std::exchange(wasActive, touch.isActive) == touch.isActive) return;
 
     SceneObject& object = image->Object();

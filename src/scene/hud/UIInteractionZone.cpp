@@ -54,7 +54,8 @@ void UIInteractionZone::Update() {
     if (hands) ShowControls(*hands);
 
     const bool isIdle = !isOn && (isReplay || Time::Game() - lastInteractionTime > InactivityDelay);
-    canvasGroup->alpha = Math::MoveTowards(canvasGroup->alpha, isIdle ? GhostAlpha : 1, Time::RealDelta() / FadeSeconds);
+    canvasGroup->alpha =
+        Math::MoveTowards(canvasGroup->alpha, isIdle ? GhostAlpha : 1, Time::RealDelta() / FadeSeconds);
 }
 
 bool UIInteractionZone::IsModeOn(const Hands& hands) const {
@@ -68,9 +69,11 @@ bool UIInteractionZone::IsModeOn(const Hands& hands) const {
 }
 
 void UIInteractionZone::AnimateGlow() {
-    const Color tint = Math::Lerp(levelAdjustmentsSO.PrimaryColor().ToColor(), Color::White(), isCurrentlyTouched ? 0.5f : 1);
+    const Color tint =
+        Math::Lerp(levelAdjustmentsSO.PrimaryColor().ToColor(), Color::White(), isCurrentlyTouched ? 0.5f : 1);
     const auto animate = [this](auto& value, auto target) {
-        Tween::Value(Object(), value, target, TransitionSeconds, [&value](auto now) { value = now; }, {.realTime = true});
+        Tween::Value(Object(), value, target, TransitionSeconds, [&value](auto now) { value = now; },
+                     {.realTime = true});
     };
     Tween::Cancel(Object());
     animate(material.floats["_GlowIntensity"], isCurrentlyTouched ? ActiveGlowIntensity : InactiveGlowIntensity);

@@ -24,5 +24,6 @@ const MapObject* Palette::Find(int id) const {
 }
 
 MapEditorSO MapEditorSO::Load() {
-    return {LoadPalette("palette/bars.json"), LoadPalette("palette/grounds.json"), LoadPalette("palette/environment.json")};
+    return {LoadPalette("palette/bars.json"), LoadPalette("palette/grounds.json"),
+            LoadPalette("palette/environment.json")};
 }

@@ -54,6 +54,7 @@ void MapLayout::MakeStartingObject(SceneObject& mapObject, const SceneObject& ba
 SceneObject* MapLayout::FindPlacedObject(SceneObject& hit, const MapContainers& containers) {
     SceneObject* parent = hit.Parent();
     if (!parent) return nullptr;
-    const bool isPlaced = parent == &containers.bars || parent == &containers.grounds || parent == &containers.environments;
+    const bool isPlaced =
+        parent == &containers.bars || parent == &containers.grounds || parent == &containers.environments;
     return isPlaced ? &hit : FindPlacedObject(*parent, containers);
 }

@@ -24,7 +24,8 @@ SceneObject& Place(const MapObject& mapObject, SceneObject& container, const Vec
                    const Quaternion& rotation = {});
 
 /// Gives the objects made. An entry with an unknown id or an absurd number is left out.
-std::vector<SceneObject*> Spawn(std::span<const LevelTransform> entries, const Palette& palette, SceneObject& container);
+std::vector<SceneObject*> Spawn(std::span<const LevelTransform> entries, const Palette& palette,
+                                SceneObject& container);
 
 /// Leaves out the children that are not named with a number.
 std::vector<LevelTransform> Capture(const SceneObject& container);

@@ -52,10 +52,14 @@ Template ReadBody(const ContentNode& node) {
 std::function<Collider&(SceneObject&)> ReadShape(const ContentNode& node) {
     const Vector3 center = node.Get("at", Vector3());
     if (node.Has("box")) {
-        return [=, size = node["box"].As<Vector3>()](auto& object) -> Collider& { return object.template Add<BoxCollider>(size, center); };
+        return [=, size = node["box"].As<Vector3>()](auto& object) -> Collider& {
+            return object.template Add<BoxCollider>(size, center);
+        };
     }
     if (node.Has("sphere")) {
-        return [=, radius = node["sphere"].As<float>()](auto& object) -> Collider& { return object.template Add<SphereCollider>(radius, center); };
+        return [=, radius = node["sphere"].As<float>()](auto& object) -> Collider& {
+            return object.template Add<SphereCollider>(radius, center);
+        };
     }
     const auto size = node["capsule"].As<Vector2>();
     const auto axis = node["along"].OneOf<Vector3>({{"x", Axis::Right}, {"y", Axis::Up}, {"z", Axis::Forward}});
@@ -66,7 +70,8 @@ Template ReadCollider(const ContentNode& node) {
     constexpr float UsualFriction = 0.6f;
     node.AllowOnly({"box", "sphere", "capsule", "along", "at", "trigger", "friction", "bounciness"});
     return [addShape = ReadShape(node), trigger = node.Get("trigger", false),
-            friction = node.Get("friction", UsualFriction), bounciness = node.Get("bounciness", 0.0f)](SceneObject& object) {
+            friction = node.Get("friction", UsualFriction),
+            bounciness = node.Get("bounciness", 0.0f)](SceneObject& object) {
         Collider& collider = addShape(object);
         collider.isTrigger = trigger;
         collider.friction = friction;

@@ -61,14 +61,17 @@ void FilmingScreen::AnimateButton(std::function<void()> onFaded) {
     SceneObject& object = button->Object();
     CanvasGroup& group = Remember(object);
     const Vector2 hintSize = button->Rect().Size() * StopHintScale;
-    stopHint = AddImage(object, Color::White(), StopHintRadius).Named("Stop Hint").Size(hintSize.x, hintSize.y).Object();
+    stopHint =
+        AddImage(object, Color::White(), StopHintRadius).Named("Stop Hint").Size(hintSize.x, hintSize.y).Object();
 
-    Tween::Progress(object, TintSeconds, [this](float t) { button->face->color = Math::Lerp(originalColor, RecordingRed, t); },
+    Tween::Progress(object, TintSeconds,
+                    [this](float t) { button->face->color = Math::Lerp(originalColor, RecordingRed, t); },
                     {.realTime = true});
     Tween::Scale(object, Vector3(PopScale), PopSeconds, {.ease = Ease::OutBack, .realTime = true});
     Tween::Scale(object, Vector3(1), SettleSeconds, {.ease = Ease::InOutQuad, .delay = PopSeconds, .realTime = true});
-    Tween::Value(object, 1.0f, RecordingButtonAlpha, FadeSeconds, [&group](float alpha) { group.alpha = alpha; },
-                 {.ease = Ease::InOutCubic, .delay = StopHintHoldSeconds, .realTime = true, .onComplete = std::move(onFaded)});
+    Tween::Value(
+        object, 1.0f, RecordingButtonAlpha, FadeSeconds, [&group](float alpha) { group.alpha = alpha; },
+        {.ease = Ease::InOutCubic, .delay = StopHintHoldSeconds, .realTime = true, .onComplete = std::move(onFaded)});
 }
 
 void FilmingScreen::RestoreButton() {

@@ -20,7 +20,8 @@ constexpr float NoticeFadeSeconds = 0.4f;
 ReplayVideoRecorder& FindOrCreateRecorder(NativeReplayRecorder& screenRecorder) {
     if (auto* existing = World::Current().PersistentRoot().GetInChildren<ReplayVideoRecorder>()) return *existing;
     auto& recorder = SceneObject::CreatePersistent("Replay Video Recorder").Add<ReplayVideoRecorder>(screenRecorder);
-    recorder.Saved.Subscribe([](const std::string& path) { Log::Info("Replay video saved to native library: {}", path); });
+    recorder.Saved.Subscribe(
+        [](const std::string& path) { Log::Info("Replay video saved to native library: {}", path); });
     recorder.Failed.Subscribe([](const std::string& error) { Log::Warning("Replay video export failed: {}", error); });
     return recorder;
 }

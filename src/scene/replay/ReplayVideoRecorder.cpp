@@ -36,7 +36,7 @@ void ReplayVideoRecorder::StartReplayRecording(ReplayManager* manager, Button* r
         if (++currentLoopCount >= loopsBeforeStop) RequestStop();
     });
     currentLoopCount = 0;
-    LoadingOverlay::SetSuppressed(true);
+    LoadingOverlay::IsSuppressed = true;
     Enter(Phase::Animating, HideAnimationTimeout);
     // Posted, since a failure to start ends the screen that is calling.
     screen.emplace(recordButton, [self = Ref(this)] {
@@ -85,6 +85,6 @@ void ReplayVideoRecorder::Complete() {
     }
     replayManager = nullptr;
     Enter(Phase::Idle, std::nullopt);
-    LoadingOverlay::SetSuppressed(false);
+    LoadingOverlay::IsSuppressed = false;
     screen.reset();
 }

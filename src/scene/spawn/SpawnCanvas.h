@@ -11,11 +11,10 @@ protected:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void LateUpdate() override;
 
     virtual void AddButtons(SceneObject& row) = 0;
-    /// The point of the world over which the buttons float.
-    virtual Vector3 Anchor() const = 0;
+    /// How far above the place the buttons float.
+    virtual float Height() const { return 0; }
 
     Ref<RectTransform> row;
 };
@@ -27,7 +26,6 @@ public:
 
 private:
     void AddButtons(SceneObject& row) override;
-    Vector3 Anchor() const override;
 };
 
 class SpawnPointCanvas final : public SpawnButtons {
@@ -36,5 +34,5 @@ public:
 
 private:
     void AddButtons(SceneObject& row) override;
-    Vector3 Anchor() const override;
+    float Height() const override { return 3; }
 };

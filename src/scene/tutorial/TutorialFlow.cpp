@@ -139,8 +139,9 @@ void TutorialFlow::AnimateNextButton() const {
     const TweenOptions flight{.ease = Ease::InOutCubic, .delay = FlightDelay};
     Tween::Scale(button, Vector3(PopScale), PopSeconds, {.ease = Ease::OutBack});
     Tween::Scale(button, Vector3(1), FlightSeconds, flight);
-    Tween::Value(button, rect.anchoredPosition, nextButtonRestingPosition, FlightSeconds,
-                 [&rect](const Vector2& position) { rect.anchoredPosition = position; }, flight);
+    Tween::Value(
+        button, rect.anchoredPosition, nextButtonRestingPosition, FlightSeconds,
+        [&rect](const Vector2& position) { rect.anchoredPosition = position; }, flight);
     Tween::Scale(button, Vector3(PulseScale), PulseSeconds,
                  {.ease = Ease::InOutSine, .delay = FlightDelay + FlightSeconds, .loop = TweenLoop::PingPong});
 }
