@@ -22,7 +22,7 @@ void main() {
 
     vec3 sun = sunLight * (max(dot(normal, toSun), 0.0) * SunReach());
     // Faces turned to the viewer get a little more, so that form shows on the shaded side too.
-    vec3 ambient = ambientLight * mix(Bounce, vec3(1.0), normal.y * 0.5 + 0.5) * (0.85 + 0.35 * facing);
+    vec3 ambient = ambientLight * mix(Bounce, vec3(1.0), normal.y * 0.5 + 0.5) * (0.8 + 0.55 * facing);
     vec3 light = albedo * (sun + ambient + _Emission);
 
     float mirroredHeight = 2.0 * facing * normal.y - view.y;

@@ -38,6 +38,11 @@ void Geometry::Append(const Geometry& other) {
     for (const uint32_t index : other.indices) indices.push_back(first + index);
 }
 
+void Geometry::SetColor(const Color& color) {
+    const Pixel pixel = Pixel::From(color);
+    for (Vertex& vertex : vertices) vertex.color = pixel;
+}
+
 void Geometry::Transform(const Matrix4& matrix) {
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
     for (Vertex& vertex : vertices) {

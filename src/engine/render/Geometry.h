@@ -31,6 +31,7 @@ struct Geometry {
     void AddGrid(std::span<const Vertex> grid, size_t columns);
     void Append(const Geometry& other);
 
+    void SetColor(const Color& color);
     /// Fronts stay outside under a mirroring matrix too.
     void Transform(const Matrix4& matrix);
     /// Gives every triangle vertices of its own with its own normal.

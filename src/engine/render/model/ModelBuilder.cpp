@@ -10,9 +10,8 @@ constexpr std::array Tolerances{0.0015f, 0.008f, 0.026f, 0.08f};
 
 }  // namespace
 
-Model ModelBuilder::Build(const std::function<void(ModelBuilder&)>& fill,
-                          std::vector<std::shared_ptr<Material>> firstMaterials) {
-    Model model{std::make_shared<Mesh>(), std::move(firstMaterials)};
+Model ModelBuilder::Build(const std::function<void(ModelBuilder&)>& fill) {
+    Model model{std::make_shared<Mesh>()};
     Mesh* level = nullptr;
     for (const float tolerance : Tolerances) {
         ModelBuilder builder(model.materials, tolerance);

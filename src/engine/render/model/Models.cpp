@@ -11,14 +11,8 @@ ModelSources sources;
 std::map<std::string, Model, std::less<>> built;
 
 const ModelSources& Sources() {
-    if (!sources.empty()) return sources;
-    ModelSources all;
-    for (const std::string& file : Assets::List("models", ".json")) {
-        for (const auto& [name, parts] : ContentNode::Load(file).Members()) {
-            if (!all.emplace(name, parts).second) parts.Fail("another file has a model of this name");
-        }
-    }
-    return sources = std::move(all);
+    if (sources.empty()) sources = LoadModelSources("models");
+    return sources;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/model/PartReader.h"
 
+#include "core/Assets.h"
 #include "core/math/Rotation.h"
 #include "engine/render/Materials.h"
 #include "engine/render/model/ShapeReader.h"
@@ -140,8 +141,7 @@ private:
 
     void Place(Geometry shape, const Inherited& place) const {
         shape.Transform(place.matrix);
-        const Pixel color = Pixel::From(place.color);
-        for (Vertex& vertex : shape.vertices) vertex.color = color;
+        shape.SetColor(place.color);
         receive(shape, place.material);
     }
 
@@ -151,6 +151,16 @@ private:
 };
 
 }  // namespace
+
+ModelSources LoadModelSources(std::string_view folder) {
+    ModelSources sources;
+    for (const std::string& file : Assets::List(folder, ".json")) {
+        for (const auto& [name, parts] : ContentNode::Load(file).Members()) {
+            if (!sources.emplace(name, parts).second) parts.Fail("another file has this name too");
+        }
+    }
+    return sources;
+}
 
 void ReadParts(const ContentNode& parts, const ModelSources& sources, float tolerance, const ShapeReceiver& receive) {
     PartReader(sources, tolerance, receive).ReadList(parts, {.material = Materials::Get("paint")});

@@ -11,6 +11,9 @@
 /// Lists of parts by the name of their model.
 using ModelSources = std::map<std::string, ContentNode, std::less<>>;
 
+/// Those of every file in a folder under assets/.
+ModelSources LoadModelSources(std::string_view folder);
+
 using ShapeReceiver = std::function<void(Geometry&, const std::shared_ptr<Material>&)>;
 
 /// Makes the triangles of a list of parts, as Models.h describes them, and hands over those of each placed shape.
