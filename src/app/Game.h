@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameOptions.h"
+#include "cosmetics/builder/CharacterBuilder.h"
 #include "engine/Engine.h"
 #include "platform/DataFolder.h"
 #include "platform/Preferences.h"
@@ -42,4 +43,5 @@ private:
     MapEditorSO palettes = MapEditorSO::Load();
     NativeReplayRecorder screenRecorder;
     GameServices services{stores, palettes, screenRecorder};
+    CharacterBuilder characters;
 };

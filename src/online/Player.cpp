@@ -11,7 +11,8 @@ Template Player::SoloAvatar(CharacterBuilder& builder, const CharacterSelectionS
     };
 }
 
-Player::Player(CharacterBuilder& builder, const CharacterSelectionSO& characterSelectionSO, const Bones& characterTransforms)
+Player::Player(CharacterBuilder& builder, const CharacterSelectionSO& characterSelectionSO,
+               const Bones& characterTransforms)
     : characterTransforms(characterTransforms), builder(builder), characterSelectionSO(characterSelectionSO) {}
 
 void Player::Start() {

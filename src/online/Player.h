@@ -15,7 +15,8 @@ public:
     /// The player's own avatar in solo play. It dresses in the saved selection when it starts.
     static Template SoloAvatar(CharacterBuilder& builder, const CharacterSelectionSO& characterSelectionSO);
 
-    Player(CharacterBuilder& builder, const CharacterSelectionSO& characterSelectionSO, const Bones& characterTransforms);
+    Player(CharacterBuilder& builder, const CharacterSelectionSO& characterSelectionSO,
+           const Bones& characterTransforms);
 
     const Bones characterTransforms;
     const CharacterParts& CosmeticInstances() const { return cosmeticInstances; }

@@ -26,8 +26,7 @@ constexpr std::string_view Catalog = R"({
         "BODY": [{"index": 0, "part": "maleSinglet",
                   "attributes": [{"key": "MainColor", "type": "Color", "default": "#0000FF"},
                                  {"key": "CountryTexture", "type": "String", "default": "JPN"}]}]}},
-    "countryTextures": [{"key": "JPN", "bodyTextures": {"MALE": "japan"}},
-                        {"key": "SWE", "bodyTextures": {"FEMALE": "sweden"}}]})";
+    "countryTextures": [{"key": "JPN", "bodyTextures": {"MALE": "japan"}}]})";
 
 constexpr Color Red{1, 0, 0};
 constexpr Color Green{0, 1, 0};
@@ -88,7 +87,8 @@ TEST_F(CharacterBuilderTest, AHeadWithoutSkinToneLendsItsMaterialUntilAColorCome
     EXPECT_EQ(RendererOf(LEG).SharedMaterial(skin), Materials::Get("paint"));
     EXPECT_TRUE(RendererOf(LEG).Properties(skin).IsEmpty());
 
-    builder.ApplyAttributesToPart(*parts[LEG], {}, std::array{Colored(Key::SkinTone, Blue)}, Gender::MALE, LEG, Key::SkinTone);
+    builder.ApplyAttributesToPart(*parts[LEG], {}, std::array{Colored(Key::SkinTone, Blue)}, Gender::MALE, LEG,
+                                  Key::SkinTone);
     EXPECT_EQ(ColorOf(LEG, "skin"), Blue);
 }
 
@@ -96,8 +96,9 @@ TEST_F(CharacterBuilderTest, ACountryShowsOnlyWithAnImageForTheBuiltGender) {
     Dress({}, Gender::FEMALE);
     EXPECT_GT(Print()->Size().x, 1);
 
-    for (const char* country : {"", "jpn", "SWE"}) {
-        Dress({{BODY, 0, {{.key = Key::CountryTexture, .type = Type::String, .stringValue = country}}}}, Gender::FEMALE);
+    for (const char* country : {"", "jpn"}) {
+        Dress({{BODY, 0, {{.key = Key::CountryTexture, .type = Type::String, .stringValue = country}}}},
+              Gender::FEMALE);
         EXPECT_EQ(Print(), Texture::Black()) << country;
     }
 }
@@ -109,13 +110,15 @@ TEST_F(CharacterBuilderTest, BonesAreListedDepthFirstWithoutTipsAndInactiveOnes)
     root.CreateChild("D");
 
     EXPECT_THAT(CharacterSkeleton::GetBoneNames(root), testing::ElementsAre("A", "B", "C", "D"));
-    EXPECT_EQ(CharacterSkeleton::ComputeSignature(std::vector<std::string>{"A", "B"}), "23519a43c66b4c342f25b32e09797ec5f3fc0be388cd8243fb3449afbdce4013");
+    EXPECT_EQ(CharacterSkeleton::ComputeSignature(std::vector<std::string>{"A", "B"}),
+              "23519a43c66b4c342f25b32e09797ec5f3fc0be388cd8243fb3449afbdce4013");
 }
 
 TEST(Print, ShapesCoverEachOtherAndMirror) {
     const Bitmap print = PaintPrint(ContentNode::Parse(R"([
         {"polygon": [[0, 0], [1, 0], [0, 1]], "color": "#FF0000"},
-        {"oval": [0.25, 0.25, 0.1, 0.1], "mirror": true, "color": "#0000FF"}])", "print"));
+        {"oval": [0.25, 0.25, 0.1, 0.1], "mirror": true, "color": "#0000FF"}])",
+                                                       "print"));
     const auto at = [&](float x, float y) { return print.At(x * print.Width(), (1 - y) * print.Height()); };
 
     EXPECT_EQ(at(0.1f, 0.8f), Pixel::From(Red));

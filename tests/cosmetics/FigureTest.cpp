@@ -18,8 +18,8 @@ struct Pose {
 };
 
 constexpr Pose Poses[] = {
-    {"stand", 0, 10, 0, 0, 0},        {"hang", 180, 0, 0, 0, 0},        {"arch", 200, 0, -40, 0, 20},
-    {"tuck", 40, 60, 155, 0, 130},    {"pike", 150, 0, 155, 0, 0},      {"straddle", 170, 0, 110, 65, 0},
+    {"stand", 0, 10, 0, 0, 0},     {"hang", 180, 0, 0, 0, 0},   {"arch", 200, 0, -40, 0, 20},
+    {"tuck", 40, 60, 155, 0, 130}, {"pike", 150, 0, 155, 0, 0}, {"straddle", 170, 0, 110, 65, 0},
 };
 
 void Turn(SceneObject& bone, const Vector3& axis, float degrees) {
@@ -87,7 +87,8 @@ TEST_F(FigureTest, BothFiguresHoldTogetherInEveryPose) {
         for (const Pose& pose : Poses) {
             const std::string name = fmt::format("{}-{}", gender == Gender::MALE ? "male" : "female", pose.name);
             const Ref<SceneObject> figure = Build({gender}, pose);
-            for (const auto& [view, from] : {std::pair("side", Vector3(0.2f, 1.5f, -6)), {"front", {5, 2, -3.3f}}, {"back", {-5, 1, -3.3f}}}) {
+            for (const auto& [view, from] :
+                 {std::pair("side", Vector3(0.2f, 1.5f, -6)), {"front", {5, 2, -3.3f}}, {"back", {-5, 1, -3.3f}}}) {
                 Bitmap picture = Photograph(from, {0.15f, 1.42f, 0}, 30);
                 EXPECT_EQ(CountIslands(picture), 1) << name << ' ' << view;
                 picture.MakeOpaque();

@@ -32,15 +32,15 @@ CharacterParts CharacterBuilder::InstantiateCharacter(const CharacterSelection& 
     CharacterParts made;
     for (const CharacterCategory category : AllCharacterCategories) {
         const auto [item, values] = WornIn(category, selection, definition);
-        made[category] = InstantiateCharacterCategory(item, values, parent, bones, definition.Gender, category, skinTone);
+        made[category] =
+            InstantiateCharacterCategory(item, values, parent, bones, definition.Gender, category, skinTone);
     }
     return made;
 }
 
-SceneObject& CharacterBuilder::InstantiateCharacterCategory(const CosmeticItem& item, Values values,
-                                                            SceneObject& parent, BoneList bones, Gender gender,
-                                                            CharacterCategory category,
-                                                            const std::optional<CosmeticAttributeValue>& headAttribute) {
+SceneObject& CharacterBuilder::InstantiateCharacterCategory(
+    const CosmeticItem& item, Values values, SceneObject& parent, BoneList bones, Gender gender,
+    CharacterCategory category, const std::optional<CosmeticAttributeValue>& headAttribute) {
     SceneObject& part = parts.Instantiate(item.part, parent);
     ApplyAttributesToPart(part, item, values, gender, category);
     if (headAttribute) ApplyAttributesToPart(part, item, {&*headAttribute, 1}, gender, category, Key::SkinTone);
@@ -52,7 +52,8 @@ void CharacterBuilder::ApplyAttributesToPart(SceneObject& part, const CosmeticIt
                                              CharacterCategory category, std::optional<Key> specificKey) const {
     part.ForEachInChildren<CosmeticAttributeApplier>([&](CosmeticAttributeApplier& applier) {
         if (specificKey ? applier.key != *specificKey : applier.key == Key::SkinTone) return;
-        applier.Apply(TransformAttributeValue(ResolveAttributeValue(applier.key, values, item), applier.key, gender, category));
+        applier.Apply(
+            TransformAttributeValue(ResolveAttributeValue(applier.key, values, item), applier.key, gender, category));
     });
 }
 
@@ -70,19 +71,22 @@ CosmeticAttributeValue CharacterBuilder::TransformAttributeValue(const CosmeticA
 
 CosmeticAttributeValue CharacterBuilder::GetCountrySprite(const CosmeticAttributeValue& value, Gender gender,
                                                           CharacterCategory category) const {
-    const auto* country = FindBy(catalog.countryTextures, &CountryTextureSO::CountryKey, value.stringValue.value_or(""));
+    const auto* country =
+        FindBy(catalog.countryTextures, &CountryTextureSO::CountryKey, value.stringValue.value_or(""));
     const std::optional<std::string> image = country ? country->GetTexture(gender, category) : std::nullopt;
     if (!image) return value;
     return {.key = Key::CountryTexture, .type = CosmeticAttributeType::Sprite, .spriteValue = *image};
 }
 
 std::optional<CosmeticAttributeValue> CharacterBuilder::GetSkinToneAttribute(const CharacterSelection& selection) {
-    const auto [head, values] = WornIn(CharacterCategory::HEAD, selection, catalog.GetDefinitionOrFallback(selection.gender));
+    const auto [head, values] =
+        WornIn(CharacterCategory::HEAD, selection, catalog.GetDefinitionOrFallback(selection.gender));
     if (FindBy(head.attributes, &CosmeticAttributeDefinition::key, Key::SkinTone)) {
         return ResolveAttributeValue(Key::SkinTone, values, head);
     }
     if (const auto& materials = parts.ModelOf(head.part).materials; !materials.empty()) {
-        return {{.key = Key::SkinTone, .type = CosmeticAttributeType::Material, .materialValue = materials.front()->name}};
+        return {
+            {.key = Key::SkinTone, .type = CosmeticAttributeType::Material, .materialValue = materials.front()->name}};
     }
     if (!selection.FindCategory(CharacterCategory::HEAD)) return std::nullopt;
     return ResolveAttributeValue(Key::SkinTone, values, head);

@@ -36,7 +36,8 @@ public:
                                CharacterCategory category, std::optional<CosmeticAttributeKey> specificKey = {}) const;
 
     /// The chosen value, else the item's default, else the empty value.
-    static CosmeticAttributeValue ResolveAttributeValue(CosmeticAttributeKey key, Values values, const CosmeticItem& item);
+    static CosmeticAttributeValue ResolveAttributeValue(CosmeticAttributeKey key, Values values,
+                                                        const CosmeticItem& item);
 
     CosmeticAttributeValue TransformAttributeValue(const CosmeticAttributeValue& value, CosmeticAttributeKey key,
                                                    Gender gender, CharacterCategory category) const;

@@ -47,9 +47,9 @@ const Model& PartLibrary::ModelOf(const std::string& name) {
     const auto pieces = sources.find(name);
     if (pieces == sources.end()) throw AssetError(fmt::format("assets/cosmetics/parts: \"{}\" is missing", name));
     return models[name] = ModelBuilder::Build([&](ModelBuilder& builder) {
-        const float tolerance = std::max(builder.Tolerance() * ToleranceShare, FinestTolerance);
-        ReadPieces(pieces->second, sources, tolerance, std::bind_front(&ModelBuilder::Add, &builder));
-    });
+               const float tolerance = std::max(builder.Tolerance() * ToleranceShare, FinestTolerance);
+               ReadPieces(pieces->second, sources, tolerance, std::bind_front(&ModelBuilder::Add, &builder));
+           });
 }
 
 const std::shared_ptr<Texture>& PartLibrary::PrintOf(const std::string& name) {

@@ -71,6 +71,17 @@ Geometry Loft::Build() const {
     return geometry;
 }
 
+void Loft::LayOnFront(Geometry& shape) const {
+    constexpr float Step = 0.005f;
+    for (Vertex& vertex : shape.vertices) {
+        const float y = vertex.position.y;
+        const float z = vertex.position.z;
+        const Vector3 rise(0, FrontAt(y + Step, z) - FrontAt(y - Step, z), FrontAt(y, z + Step) - FrontAt(y, z - Step));
+        vertex.position.x += FrontAt(y, z);
+        vertex.normal = Math::Normalized(vertex.normal - rise * (vertex.normal.x / (2 * Step)));
+    }
+}
+
 float Loft::FrontAt(float y, float z) const {
     const auto above = std::ranges::lower_bound(rings.begin() + 1, rings.end() - 1, y, {}, &Section::y);
     const Section ring = Mix(above[-1], *above, Math::InverseLerp(above[-1].y, above->y, y));

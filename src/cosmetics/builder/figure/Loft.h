@@ -20,10 +20,12 @@ public:
     /// u runs round from the back (-X) over the right side (-Z) and the front; v from 0 at the bottom to 1 at the top.
     Geometry Build() const;
 
-    /// The largest x of the surface at that place, or that of its nearest edge.
-    float FrontAt(float y, float z) const;
+    /// Bends a shape whose x counts from the front of the loft onto that front.
+    void LayOnFront(Geometry& shape) const;
 
 private:
+    /// The largest x of the surface at that place, or that of its nearest edge.
+    float FrontAt(float y, float z) const;
     Vector3 PointOn(const Section& ring, float turns) const;
 
     std::vector<Section> rings;

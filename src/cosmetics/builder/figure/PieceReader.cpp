@@ -27,7 +27,8 @@ Loft ReadLoft(const ContentNode& piece, float tolerance) {
     std::vector<Loft::Section> sections;
     for (const ContentNode& node : piece["loft"].Items()) {
         sections.push_back(ReadSection(node));
-        if (sections.size() > 1 && sections.back().y <= sections.end()[-2].y) node.Fail("must lie beyond the one before");
+        if (sections.size() > 1 && sections.back().y <= sections.end()[-2].y)
+            node.Fail("must lie beyond the one before");
     }
     if (sections.size() < 2) piece["loft"].Fail("expected at least 2 sections");
     return {std::move(sections), piece.Get("square", 2.0f), tolerance};
@@ -36,7 +37,8 @@ Loft ReadLoft(const ContentNode& piece, float tolerance) {
 /// Swaps Y with the axis that the loft runs along.
 Matrix4 ReadLoftAxes(const ContentNode& piece) {
     Matrix4 axes(1);
-    if (const auto along = piece.Find("along")) std::swap(axes[1], axes[along->OneOf<int>({{"x", 0}, {"y", 1}, {"z", 2}})]);
+    if (const auto along = piece.Find("along"))
+        std::swap(axes[1], axes[along->OneOf<int>({{"x", 0}, {"y", 1}, {"z", 2}})]);
     return axes;
 }
 
@@ -49,7 +51,8 @@ std::vector<PaintedSurface::Field> ReadRegion(const ContentNode& region, float s
 
     std::vector<PaintedSurface::Field> faces;
     for (int axis = 0; axis < 3; ++axis) {
-        for (const float way : {-1.0f, 1.0f}) faces.emplace_back([=](const Vector3& point) { return way * toUnit(point)[axis] - 1; });
+        for (const float way : {-1.0f, 1.0f})
+            faces.emplace_back([=](const Vector3& point) { return way * toUnit(point)[axis] - 1; });
     }
     return faces;
 }
@@ -77,7 +80,7 @@ void ReadShapes(const ContentNode& piece, float tolerance, const ShapeReceiver& 
         const Loft loft = ReadLoft(piece, tolerance);
         PaintLoft(piece, loft.Build(), receive);
         const auto layOnLoft = [&](Geometry& shape, const std::shared_ptr<Material>& material) {
-            for (Vertex& vertex : shape.vertices) vertex.position.x += loft.FrontAt(vertex.position.y, vertex.position.z);
+            loft.LayOnFront(shape);
             receive(shape, material);
         };
         if (const auto front = piece.Find("front")) ReadParts(*front, {}, tolerance, layOnLoft);
@@ -86,7 +89,8 @@ void ReadShapes(const ContentNode& piece, float tolerance, const ShapeReceiver& 
 }
 
 void ReadPiece(const ContentNode& piece, float tolerance, const ShapeReceiver& receive) {
-    piece.AllowOnly({"loft", "along", "square", "material", "color", "paint", "front", "parts", "bone", "blend", "mirror"});
+    piece.AllowOnly(
+        {"loft", "along", "square", "material", "color", "paint", "front", "parts", "bone", "blend", "mirror"});
     const Rigging rigging(piece);
     const bool mirrored = piece.Get("mirror", false);
     ReadShapes(piece, tolerance, [&](Geometry& shape, const std::shared_ptr<Material>& material) {

@@ -48,7 +48,8 @@ std::array<float, Size> RowCoverage(const Polygon& polygon, int row) {
         const std::vector<float> crossings = Crossings(polygon, 1 - fromTop / Size);
         for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
             for (float x = std::floor(crossings[i]); x < crossings[i + 1]; ++x) {
-                coverage[static_cast<size_t>(x)] += (std::min(x + 1, crossings[i + 1]) - std::max(x, crossings[i])) / LinesPerRow;
+                coverage[static_cast<size_t>(x)] +=
+                    (std::min(x + 1, crossings[i + 1]) - std::max(x, crossings[i])) / LinesPerRow;
             }
         }
     }

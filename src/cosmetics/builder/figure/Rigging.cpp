@@ -59,7 +59,8 @@ void KeepStrongest(BoneShares shares, Vertex& vertex) {
 Rigging::Rigging(const ContentNode& piece) : firstBone(ReadBone(piece["bone"])) {
     for (const ContentNode& node : piece.Items("blend")) {
         node.AllowOnly({"bone", "from", "to", "share"});
-        blends.push_back({ReadBone(node["bone"]), node["from"].As<Vector3>(), node["to"].As<Vector3>(), node.Get("share", 1.0f)});
+        blends.push_back(
+            {ReadBone(node["bone"]), node["from"].As<Vector3>(), node["to"].As<Vector3>(), node.Get("share", 1.0f)});
         if (blends.back().from == blends.back().to) node["to"].Fail("is the same as \"from\"");
     }
 }
@@ -76,7 +77,8 @@ void Rigging::Apply(Geometry& geometry) const {
         shares[firstBone] = 1;
         for (const Blend& blend : blends) {
             const Vector3 way = blend.to - blend.from;
-            const float taken = blend.share * Math::SmoothStep(glm::dot(vertex.position - blend.from, way) / glm::dot(way, way));
+            const float taken =
+                blend.share * Math::SmoothStep(glm::dot(vertex.position - blend.from, way) / glm::dot(way, way));
             for (float& share : shares) share *= 1 - taken;
             shares[blend.bone] += taken;
         }
