@@ -3,6 +3,9 @@
 namespace {
 
 constexpr float untwistSmoothRate = 1;
+/// The solver drags the chain after the straightened hand and leaves it spinning. With only this share of that spin
+/// kept from step to step, the body settles into the plane instead of swinging through it.
+constexpr float UntwistSpinShare = 0.3f;
 
 /// How strongly a twist axis that leans out of the plane feeds the somersault, per second.
 constexpr float TwistToSomersaultRate = 20;
@@ -38,6 +41,7 @@ void SwingPlane::Straighten(const GymnastBody& body, float dt) {
         const Vector3 position = part->Position();
         part->SetPose({position.x, position.y, 0},
                       Math::Lerp(part->Rotation(), Flattened(part->Rotation(), yaw), share));
+        part->SetAngularVelocity(part->AngularVelocity() * Vector3(UntwistSpinShare, UntwistSpinShare, 1));
     }
 }
 

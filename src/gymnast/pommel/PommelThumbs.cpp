@@ -28,14 +28,14 @@ float PommelThumb::ScreenBasedThreshold() {
 
 bool PommelThumb::Read() {
     const Touch* finger = FindFinger();
-    if (!finger) {
+    if (finger) {
+        hasTouch = true;
+        input += finger->delta;
+        fingerPosition = finger->position;
+    } else {
         ReadKeys();
-        return Input::WasKeyPressed(keys.doubleTap);
     }
-    hasTouch = true;
-    input += finger->delta;
-    fingerPosition = finger->position;
-    return IsDoubleTap(*finger);
+    return (finger && IsDoubleTap(*finger)) || Input::WasKeyPressed(keys.doubleTap);
 }
 
 /// A finger stays the thumb for as long as it is down, but acts only while it is on its own half.
