@@ -42,6 +42,6 @@ private:
     PlayerStores stores;
     MapEditorSO palettes = MapEditorSO::Load();
     NativeReplayRecorder screenRecorder;
-    GameServices services{stores, palettes, screenRecorder};
     CharacterBuilder characters;
+    GameServices services{stores, palettes, screenRecorder, characters};
 };

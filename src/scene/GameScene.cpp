@@ -1,6 +1,7 @@
 #include "scene/GameScene.h"
 
 #include "engine/render/Camera.h"
+#include "online/Player.h"
 #include "scene/Spawner.h"
 #include "scene/editor/MapEditor.h"
 #include "scene/hud/AdjustmentSettings.h"
@@ -31,4 +32,5 @@ void BuildGameScene(const GameServices& services) {
     // The controller wakes first: the map's props announce themselves to it as they are built.
     auto& spawner = SceneObject::Create("Spawner").Add<Spawner>(services, hud, camera, containers.environments);
     SceneObject::Create("Map Editor").Add<MapEditor>(services, spawner, containers);
+    SceneObject::Instantiate(Player::SoloAvatar(services.characters, services.stores.characterSelection));
 }

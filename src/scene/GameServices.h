@@ -6,9 +6,12 @@
 #include "scene/map/MapEditorSO.h"
 #include "storage/sync/PlayerStores.h"
 
+class CharacterBuilder;
+
 /// What the game scene uses of the things that outlive it. The app owns them all.
 struct GameServices {
     PlayerStores& stores;
     const MapEditorSO& palettes;
     NativeReplayRecorder& screenRecorder;
+    CharacterBuilder& characters;
 };

@@ -5,12 +5,14 @@
 #include "engine/render/Camera.h"
 #include "gymnast/Hands.h"
 #include "gymnast/replay/ReplayManager.h"
+#include "online/Player.h"
 #include "scene/camera/CoverPicture.h"
 
 Spawner::Spawner(const GameServices& services, const GameHud& hud, CameraFollow& cameraFollow, SceneObject& environment)
     : services(services), hud(hud), cameraFollow(cameraFollow), places(environment) {}
 
 void Spawner::Awake() {
+    Player::spawner = this;
     CreateEffects();
     ConnectButtons();
 }
@@ -51,6 +53,14 @@ void Spawner::Update() {
     tutorial.UpdateTutorialProgress();
     replayControls.UpdateReplaySpeedSlider();
     cameraEditing.UpdateCameraEditing();
+}
+
+void Spawner::OnDestroy() {
+    if (Player::spawner == this) Player::spawner = nullptr;
+}
+
+const Bones* Spawner::GymnastBones() const {
+    return hands ? &hands->characterTransforms : nullptr;
 }
 
 ReplayManager* Spawner::Replay() const {

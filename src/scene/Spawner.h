@@ -4,6 +4,7 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "gymnast/GameSceneController.h"
+#include "online/IAvatarScene.h"
 #include "scene/GameServices.h"
 #include "scene/camera/CameraEditing.h"
 #include "scene/camera/CameraFollow.h"
@@ -23,7 +24,7 @@ class ReplayManager;
 /// The controller of the game scene. It puts the gymnast into the map, decides when the player has control, counts
 /// regrabs and sticks with their feedback, and moves between scenes. The buttons, the camera panel, the replay
 /// controls and the lessons are classes of their own, which it owns and runs each frame.
-class Spawner final : public Component, public GameSceneController {
+class Spawner final : public Component, public GameSceneController, public IAvatarScene {
 public:
     /// Set while it is enabled.
     static inline Spawner* singleton = nullptr;
@@ -94,7 +95,8 @@ public:
     void ExitPommel() override { cameraFollow.RemovePommelView(); }
     void SetIndicator(const Vector3& position, float progress) override;
     void SetSwipeIndicator(Side thumb, const SwipeIndicator& indicator) override;
-    void SetHeadHatObjects(SceneObject* hat, SceneObject* head) { cameraFollow.SetHeadHatObjects(hat, head); }
+    const Bones* GymnastBones() const override;
+    void SetHeadHatObjects(SceneObject* hat, SceneObject* head) override { cameraFollow.SetHeadHatObjects(hat, head); }
 
 private:
     void Awake() override;
@@ -102,6 +104,7 @@ private:
     void OnDisable() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     void ConnectButtons();
     void CreateEffects();
