@@ -12,6 +12,12 @@ function(velmora_configure_target target)
     target_precompile_headers(${target} REUSE_FROM precompiled)
 endfunction()
 
+# Makes a folder of the project appear in the build folder. The link is relative, so that both can move together.
+function(velmora_link_folder folder name)
+    file(RELATIVE_PATH target ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/${folder})
+    file(CREATE_LINK ${target} ${PROJECT_BINARY_DIR}/${name} SYMBOLIC)
+endfunction()
+
 # Declares the folder as a module. USES names the modules below it, LIBS its outside libraries.
 # FUZZED modules read outside input and carry coverage counters in the sanitizer build.
 macro(velmora_module folder)

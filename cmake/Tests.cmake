@@ -2,7 +2,7 @@
 enable_testing()
 include(GoogleTest)
 
-file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/data ${PROJECT_BINARY_DIR}/test-data SYMBOLIC)
+velmora_link_folder(tests/data test-data)
 
 file(GLOB_RECURSE support CONFIGURE_DEPENDS tests/support/*.cpp)
 list(FILTER support EXCLUDE REGEX "Main\\.cpp$")
@@ -11,8 +11,10 @@ velmora_configure_target(test_support)
 target_include_directories(test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(test_support PUBLIC app server lib::gtest)
 
+# The tests themselves are not optimised, and have a precompiled header of their own: both halve their build time.
 add_library(test_main OBJECT tests/support/TestMain.cpp)
-velmora_configure_target(test_main)
+target_compile_options(test_main PUBLIC -O0)
+target_precompile_headers(test_main PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h <gmock/gmock.h>)
 target_link_libraries(test_main PUBLIC test_support)
 
 file(GLOB entries CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*)
@@ -20,7 +22,9 @@ list(REMOVE_ITEM entries support data)
 foreach(folder IN LISTS entries)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${folder}/*.cpp)
     if(sources)
-        velmora_program(tests_${folder} SOURCES ${sources} USES test_main)
+        add_executable(tests_${folder} ${sources})
+        target_link_libraries(tests_${folder} PRIVATE test_main)
+        target_precompile_headers(tests_${folder} REUSE_FROM test_main)
         gtest_discover_tests(tests_${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
     endif()
 endforeach()
