@@ -4,8 +4,8 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 color;
+layout(location = 6) in mat3x4 placement;  // The rows of the matrix from the mesh to the world.
 
-uniform mat4 meshToWorld;
 uniform mat4 worldToClip;
 uniform vec3 eye;
 uniform float meshReach;  // Half the longest side of the mesh.
@@ -42,9 +42,9 @@ void FollowBones(inout vec3 point, inout vec3 direction) {
 uniform vec4 _BarPosition;
 
 // The curve of a beam that rests on its ends and is loaded in the middle.
-vec3 Bend() {
+vec3 Bend(vec3 origin) {
     float along = min(length(position) / meshReach, 1.0);
-    return (_BarPosition.xyz - meshToWorld[3].xyz) * (1.0 - _BarPosition.w) * along * along * (1.5 - 0.5 * along);
+    return (_BarPosition.xyz - origin) * (1.0 - _BarPosition.w) * along * along * (1.5 - 0.5 * along);
 }
 #endif
 
@@ -65,15 +65,17 @@ void main() {
 #ifdef SKINNED
     FollowBones(point, direction);
 #endif
+    mat4x3 meshToWorld = transpose(placement);
+    vec3 origin = meshToWorld[3];
     mat3 axes = mat3(meshToWorld);
-    vec3 world = axes * point + meshToWorld[3].xyz;
+    vec3 world = axes * point + origin;
     worldNormal = normalize(axes * (direction / vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2]))));
     meshUv = uv;
 #ifdef BENDING
-    world += Bend();
+    world += Bend(origin);
 #endif
 #ifdef FACES_VIEWER
-    world = meshToWorld[3].xyz + (viewRight * point.x + viewUp * point.z) * length(axes[0]);
+    world = origin + (viewRight * point.x + viewUp * point.z) * length(axes[0]);
     meshUv = point.xz / meshReach;
 #endif
 #ifdef SHADOWED

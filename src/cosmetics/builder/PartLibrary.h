@@ -25,6 +25,8 @@
 ///     "along": "x" or "z"  the first number is along that axis, and Y takes its place among the others
 ///     "square": 2          higher for fuller corners
 ///     "material", "color"
+///     "printRows": [0, 1]  the band of a print that it shows from end to end. Sleeves take the top one, which on
+///                          the torso is hidden by the neck
 ///     "paint": [{"sphere": radii or "box": size, "at", "turn", "mirror": true, "material", "color"}, ...]
 ///                          what lies inside looks like that instead; later ones cover earlier ones
 ///     "front": [...]       shapes whose x counts from the front of an upright loft, such as a face

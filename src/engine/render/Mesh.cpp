@@ -55,12 +55,15 @@ Mesh& Mesh::WithinError(float allowedError) {
     return coarser && coarserError <= allowedError ? coarser->WithinError(allowedError) : *this;
 }
 
-void Mesh::Draw(int section) {
+void Mesh::Bind() {
     if (!vertexArray.Exists()) uploaded = false;
     glBindVertexArray(vertexArray.Name());
     if (!std::exchange(uploaded, true)) Upload();
-    glDrawElements(GL_TRIANGLES, 3 * TriangleCount(section), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(SectionStart(section) * sizeof(uint32_t)));
+}
+
+void Mesh::Draw(int section, int instances) const {
+    glDrawElementsInstanced(GL_TRIANGLES, 3 * TriangleCount(section), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(SectionStart(section) * sizeof(uint32_t)), instances);
 }
 
 void Mesh::Upload() {

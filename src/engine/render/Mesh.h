@@ -17,6 +17,7 @@ public:
 
     int SectionCount() const { return static_cast<int>(sectionEnds.size()); }
     int TriangleCount(int section) const;
+    int TriangleCount() const { return static_cast<int>(geometry.indices.size() / 3); }
     const Geometry& AllGeometry() const { return geometry; }
     const Bounds& LocalBounds() const { return bounds; }
 
@@ -25,7 +26,10 @@ public:
     /// This mesh or the coarsest stand-in that strays no more than that.
     Mesh& WithinError(float allowedError);
 
-    void Draw(int section);
+    /// Makes this the mesh that is drawn.
+    void Bind();
+    /// Needs the mesh bound.
+    void Draw(int section, int instances = 1) const;
 
 private:
     size_t SectionStart(int section) const { return section == 0 ? 0 : sectionEnds[section - 1]; }

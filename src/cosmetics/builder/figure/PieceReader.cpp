@@ -60,6 +60,8 @@ std::vector<PaintedSurface::Field> ReadRegion(const ContentNode& region, float s
 /// Hands over the loft in its coats: its own, then those of its "paint".
 void PaintLoft(const ContentNode& piece, Geometry geometry, const ShapeReceiver& receive) {
     geometry.Transform(ReadLoftAxes(piece));
+    const auto rows = piece.Get("printRows", Vector2(0, 1));
+    for (Vertex& vertex : geometry.vertices) vertex.uv.y = Math::Lerp(rows.x, rows.y, vertex.uv.y);
     PaintedSurface surface(geometry);
     std::vector<ContentNode> coats{piece};
     for (const ContentNode& region : piece.Items("paint")) {
@@ -89,8 +91,8 @@ void ReadShapes(const ContentNode& piece, float tolerance, const ShapeReceiver& 
 }
 
 void ReadPiece(const ContentNode& piece, float tolerance, const ShapeReceiver& receive) {
-    piece.AllowOnly(
-        {"loft", "along", "square", "material", "color", "paint", "front", "parts", "bone", "blend", "mirror"});
+    piece.AllowOnly({"loft", "along", "square", "printRows", "material", "color", "paint", "front", "parts", "bone",
+                     "blend", "mirror"});
     const Rigging rigging(piece);
     const bool mirrored = piece.Get("mirror", false);
     ReadShapes(piece, tolerance, [&](Geometry& shape, const std::shared_ptr<Material>& material) {

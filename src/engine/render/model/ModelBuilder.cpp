@@ -4,9 +4,9 @@
 
 namespace {
 
-/// Of each level of detail, finest first. At 720 lines the second serves from about 6 units away, the third from 20
-/// and the last from 60.
-constexpr std::array Tolerances{0.0015f, 0.008f, 0.026f, 0.08f};
+/// Of each level of detail, finest first. At 720 lines the second serves from about 6 units away, the third from 20,
+/// the fourth from 60 and the last from 150, or sooner in a crowded view.
+constexpr std::array Tolerances{0.0015f, 0.008f, 0.026f, 0.08f, 0.2f};
 
 }  // namespace
 

@@ -5,6 +5,9 @@
 
 namespace {
 
+/// A tube whose radius is less than this many tolerances would show as stray pixels, and is left out.
+constexpr float ThinnestTube = 0.2f;
+
 /// What every shape reader is given. `value` is the member that names the shape.
 struct Source {
     const ContentNode& part;
@@ -99,6 +102,7 @@ Geometry Extrude(const Source& source) {
 template <bool RoundEnds>
 Geometry Tube(const Source& source) {
     const auto radii = ReadPositive<Vector2>(source.part["radius"]);
+    if (std::max(radii.x, radii.y) < ThinnestTube * source.detail.tolerance) return {};
     const Shapes::TubeStyle style{radii, source.part.Get("round", 1.5f * radii.x), source.part.Get("rings", 1),
                                   RoundEnds};
     return Shapes::Tube(ReadPoints<Vector3>(source.value, 2), style, source.detail);

@@ -6,8 +6,12 @@
 
 namespace {
 
-/// How many pixels a shape may stray by, for fewer triangles.
-constexpr float AllowedPixelError = 0.8f;
+/// How many pixels a shape may stray by, for fewer triangles: the first of these that keeps a view within its budget.
+constexpr std::array PixelErrors{0.8f, 1.4f, 2.4f, 4.0f};
+constexpr int SoftwareTriangleBudget = 140'000;
+constexpr int HardwareTriangleBudget = 2'000'000;
+/// A shadow's edge is blurred anyway.
+constexpr float ShadowErrorFactor = 2;
 /// Bars bend out of their bounds by up to this much.
 constexpr float CullingMargin = 0.5f;
 
@@ -36,19 +40,40 @@ void DrawList::CollectShadowCasters(const View& sun, LayerMask layers) {
 }
 
 void DrawList::Collect(const View& view, LayerMask layers, const View* sun, bool depthOnly) {
-    opaque.clear();
-    transparent.clear();
+    seen.clear();
     for (Renderer* renderer : Renderer::All()) {
         if (!layers.Contains(renderer->Object().layer) || (depthOnly && !renderer->castsShadows)) continue;
         const Bounds bounds = renderer->WorldBounds().Grown(CullingMargin);
         if (!view.Sees(bounds)) continue;
-        const float distance = bounds.DistanceTo(view.Position());
-        Mesh& mesh = renderer->MeshFor(view, AllowedPixelError * view.PixelSizeAt(distance));
         const ShaderVariant variant{
             .depthOnly = depthOnly, .skinned = !renderer->Skin().empty(), .shadowed = sun && sun->Sees(bounds)};
-        AddSections({renderer, &mesh, 0, variant, distance});
+        seen.push_back({renderer, nullptr, 0, variant, bounds.DistanceTo(view.Position())});
     }
-    std::ranges::sort(opaque, {}, [](const DrawItem& item) { return std::pair(item.variant, item.distance); });
+    const int budget = Window::Current()->IsSoftwareRendered() ? SoftwareTriangleBudget : HardwareTriangleBudget;
+    for (const float pixelError : PixelErrors) {
+        if (ChooseMeshes(view, depthOnly ? pixelError * ShadowErrorFactor : pixelError) <= budget) break;
+    }
+    opaque.clear();
+    transparent.clear();
+    for (const DrawItem& item : seen) AddSections(item);
+    Sort();
+}
+
+int DrawList::ChooseMeshes(const View& view, float pixelError) {
+    int triangles = 0;
+    for (DrawItem& item : seen) {
+        // Skinned figures are what the player watches, and keep their detail.
+        const float error = item.variant.skinned && !item.variant.depthOnly ? PixelErrors.front() : pixelError;
+        item.mesh = &item.renderer->MeshFor(view, error * view.PixelSizeAt(item.distance));
+        triangles += item.mesh->TriangleCount();
+    }
+    return triangles;
+}
+
+void DrawList::Sort() {
+    std::ranges::sort(opaque, {}, [](const DrawItem& item) {
+        return std::tie(item.variant, item.sharedLook, item.mesh, item.slot, item.distance);
+    });
     std::ranges::sort(transparent, {}, [](const DrawItem& item) {
         return std::tuple(item.variant.shader == Shader::Indicator, -item.distance, item.slot);
     });
@@ -59,6 +84,7 @@ void DrawList::AddSections(DrawItem item) {
         const Material* material = item.renderer->SharedMaterial(item.slot).get();
         if (!material || item.mesh->TriangleCount(item.slot) == 0) continue;
         item.variant.shader = material->shader;
+        item.sharedLook = !item.variant.skinned && item.renderer->Properties(item.slot).IsEmpty() ? material : nullptr;
         if (item.variant.depthOnly) {
             if (material->transparent || material->shader == Shader::Floor) continue;
         } else {

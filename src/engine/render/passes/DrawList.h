@@ -27,6 +27,14 @@ struct DrawItem {
     int slot;
     ShaderVariant variant;
     float distance;
+    /// The material, when the item needs no uniforms of its own.
+    const Material* sharedLook = nullptr;
+
+    /// Whether one call can draw both.
+    bool JoinsWith(const DrawItem& other) const {
+        return sharedLook && sharedLook == other.sharedLook && mesh == other.mesh && slot == other.slot &&
+               variant == other.variant;
+    }
 
     /// The value of one of the material's properties, after the renderer's overrides. Null when it has none such.
     const PropertyValue* Property(PropertyId id) const;
@@ -39,15 +47,19 @@ public:
     void CollectVisible(const View& view, LayerMask layers, const View* sun);
     void CollectShadowCasters(const View& sun, LayerMask layers);
 
-    /// Grouped by program and nearest first, so that hidden pixels are not shaded.
+    /// Grouped by program, then by what one call can draw, then nearest first, so that hidden pixels are not shaded.
     std::span<const DrawItem> Opaque() const { return opaque; }
     /// Farthest first.
     std::span<const DrawItem> Transparent() const { return transparent; }
 
 private:
+    /// Gives the number of triangles.
+    int ChooseMeshes(const View& view, float pixelError);
     void Collect(const View& view, LayerMask layers, const View* sun, bool depthOnly);
     void AddSections(DrawItem item);
+    void Sort();
 
+    std::vector<DrawItem> seen;  ///< One for each renderer.
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;
 };

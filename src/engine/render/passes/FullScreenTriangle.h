@@ -10,7 +10,10 @@ public:
         mesh.SetSections({&triangle, 1});
     }
 
-    void Draw() { mesh.Draw(0); }
+    void Draw() {
+        mesh.Bind();
+        mesh.Draw(0);
+    }
 
 private:
     Mesh mesh;

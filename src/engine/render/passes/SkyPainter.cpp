@@ -82,6 +82,7 @@ void SkyPainter::DrawClouds(const View& view, const Lighting& lighting) {
     if (view.GetLens().orthographic) return;
     if (clouds.SectionCount() == 0) clouds.SetSections(BuildStarsAndClouds());
     const auto drift = static_cast<float>(std::fmod(Time::Game() * CloudDegreesPerSecond, 360));
+    clouds.Bind();
     cloudProgram.Use();
     lighting.Apply(cloudProgram);
     cloudProgram.Set("skyToClip", view.WorldToClip() * Math::Compose({}, Math::Euler(0, drift, 0)));

@@ -9,6 +9,8 @@ namespace {
 
 /// Shader time starts over after this many seconds, before floats grow coarse. Every wave's period divides it.
 constexpr double TimePeriod = 1000;
+/// See shaders/surface.vert.
+constexpr GLuint PlacementLocation = 6;
 
 const char* FragmentShaderOf(const ShaderVariant& variant) {
     if (variant.depthOnly) return "depth";
@@ -49,25 +51,49 @@ void SetProperties(ShaderProgram& program, const DrawItem& item) {
     }
 }
 
-void DrawOne(ShaderProgram& program, const DrawItem& item) {
-    program.Set("meshToWorld", item.renderer->MeshToWorld());
+void SetUniforms(ShaderProgram& program, const DrawItem& item) {
     if (item.variant.skinned) program.Set("skin", item.renderer->Skin());
     if (item.variant.shader == Shader::BendingBar || item.variant.shader == Shader::Indicator) {
         program.Set("meshReach", item.mesh->LocalBounds().LongestSide() / 2);
     }
     SetProperties(program, item);
-    item.mesh->Draw(item.slot);
 }
 
 }  // namespace
 
 void SurfacePainter::Draw(std::span<const DrawItem> items, const SurfacePass& pass) {
+    UploadPlacements(items);
     ShaderProgram* program = nullptr;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (i == 0 || items[i].variant != items[i - 1].variant) program = &UseProgram(items[i].variant, pass);
+    for (size_t first = 0, end = 0; first < items.size(); first = end) {
+        const DrawItem& item = items[first];
+        for (end = first + 1; end < items.size() && item.JoinsWith(items[end]);) ++end;
+
+        if (first == 0 || item.variant != items[first - 1].variant) program = &UseProgram(item.variant, pass);
         // Indicators come last.
-        if (items[i].variant.shader == Shader::Indicator) glDisable(GL_DEPTH_TEST);
-        DrawOne(*program, items[i]);
+        if (item.variant.shader == Shader::Indicator) glDisable(GL_DEPTH_TEST);
+        SetUniforms(*program, item);
+        item.mesh->Bind();
+        PointAtPlacements(first);
+        item.mesh->Draw(item.slot, static_cast<int>(end - first));
+    }
+}
+
+void SurfacePainter::UploadPlacements(std::span<const DrawItem> items) {
+    placements.clear();
+    for (const DrawItem& item : items) placements.emplace_back(glm::transpose(item.renderer->MeshToWorld()));
+    glBindBuffer(GL_ARRAY_BUFFER, placementBuffer.Name());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(placements).size_bytes()), placements.data(),
+                 GL_STREAM_DRAW);
+}
+
+void SurfacePainter::PointAtPlacements(size_t firstItem) {
+    glBindBuffer(GL_ARRAY_BUFFER, placementBuffer.Name());
+    for (GLuint row = 0; row < 3; ++row) {
+        const size_t offset = firstItem * sizeof(glm::mat3x4) + row * sizeof(Vector4);
+        glEnableVertexAttribArray(PlacementLocation + row);
+        glVertexAttribDivisor(PlacementLocation + row, 1);
+        glVertexAttribPointer(PlacementLocation + row, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat3x4),
+                              reinterpret_cast<const void*>(offset));
     }
 }
 
