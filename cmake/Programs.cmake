@@ -1,5 +1,6 @@
 velmora_program(velmora SOURCES src/app/GameMain.cpp USES app)
 velmora_program(velmora-drive SOURCES src/app/drive/DriveMain.cpp USES app)
+velmora_program(make-covers SOURCES tools/covers/MakeCovers.cpp USES app)
 
 file(GLOB benchmarks CONFIGURE_DEPENDS bench/*.cpp)
 velmora_program(velmora-bench SOURCES ${benchmarks} USES app server test_support LIBS benchmark)

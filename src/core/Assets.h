@@ -1,15 +1,16 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/FatalError.h"
+
 /// Packaged content is missing or broken. The message names the file and, where there is one, the field.
-class AssetError : public std::runtime_error {
+class AssetError : public FatalError {
 public:
-    using std::runtime_error::runtime_error;
+    using FatalError::FatalError;
 };
 
 /// The read-only packaged files: assets/ and whatever the build generates from it. Names are relative, such as

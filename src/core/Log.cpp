@@ -6,6 +6,8 @@
 #include <mutex>
 #include <vector>
 
+#include "core/FatalError.h"
+
 namespace {
 
 struct LogState {
@@ -14,6 +16,7 @@ struct LogState {
     spdlog::logger logger{"velmora", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()};
     std::recursive_mutex mutex;
     std::vector<const Log::Listener::Callback*> listeners;
+    std::exception_ptr pendingFatalError;
 };
 
 /// Never destroyed, since static objects may log while the process ends.
@@ -43,11 +46,19 @@ void Log::Write(LogLevel level, std::string_view text) {
 void Log::Unhandled(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
+    } catch (const FatalError&) {
+        const std::lock_guard lock(State().mutex);
+        if (!State().pendingFatalError) State().pendingFatalError = error;
     } catch (const std::exception& exception) {
         Error("Unhandled exception: {}", exception.what());
     } catch (...) {
         Error("Unhandled exception of an unknown type");
     }
+}
+
+void FatalError::ThrowPending() {
+    const std::lock_guard lock(State().mutex);
+    if (const auto error = std::exchange(State().pendingFatalError, nullptr)) std::rethrow_exception(error);
 }
 
 void Log::SetPrintedLevel(LogLevel level) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/FatalError.h"
 #include "core/tasks/MainThread.h"
 #include "core/tasks/Workers.h"
 #include "engine/input/Input.h"
@@ -53,6 +54,7 @@ void Engine::Draw() {
 
 void Engine::EndFrame() {
     world.FreeDestroyed();
+    FatalError::ThrowPending();
 }
 
 void Engine::Advance(double seconds) {

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/Game.h"
+#include "core/FatalError.h"
 #include "core/Files.h"
 #include "core/image/ImageCodec.h"
 #include "engine/input/Input.h"
@@ -56,6 +57,8 @@ nlohmann::json Driver::Execute(std::string_view text) {
         answer = {{"ok", true}};
         (this->*command->second)(line);
         return std::move(answer);
+    } catch (const FatalError&) {
+        throw;
     } catch (const std::exception& error) {
         return {{"ok", false}, {"error", error.what()}};
     }

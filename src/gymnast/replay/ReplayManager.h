@@ -16,6 +16,7 @@ class LocalDataProvider;
 class ReplayManager : public Component {
 public:
     static constexpr int DefaultFrameCount = 15000;
+    static constexpr const char* TutorialFolder = "Tutorial";
 
     explicit ReplayManager(int replayFrameCount = DefaultFrameCount)
         : replayFrameCount(std::max(replayFrameCount, 1)) {}
@@ -39,7 +40,7 @@ public:
     void StopCapture() { isCapturing = false; }
 
     /// Makes a packaged demonstration the thing to watch. False when it is missing or unusable.
-    bool LoadTutorialReplay(LocalDataProvider& storage, const std::string& replayName);
+    bool LoadTutorialReplay(LocalDataProvider& storage, const std::string& replayName, const std::string& folder = TutorialFolder);
 
     Event<float> OnTutorialScrub;  ///< After each frame of playback, with the position.
     Event<> OnReplayLooped;        ///< Playback has passed the end or the start.

@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "core/Files.h"
+#include "core/Process.h"
+#include "core/ScopeExit.h"
+#include "gymnast/Hands.h"
+#include "gymnast/replay/ReplayManager.h"
+#include "scene/Spawner.h"
+#include "scene/hud/TouchVisualizerManager.h"
+#include "scene/replay/ReplayVideoRecorder.h"
+#include "support/LocalGame.h"
+#include "support/LogCapture.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+Spawner& Scene() {
+    return *Spawner::singleton;
+}
+
+TEST(ReplayTest, TheRunIsShownAgainWithItsBarAndItsFingersAndLeavingRestarts) {
+    LocalGame game;
+    game.Do("map High Bar");
+    game.Do("touch 1 0.9 0.8");
+    game.Do("step 1.38");
+    const Vector3 torso = Scene().Gymnast()->body.torso.Position();
+    const Vector3 bar = Scene().Bars()[0]->Get<Rigidbody>()->Position();
+    ASSERT_LT(bar.y, 3.75) << "The bar is bent";
+    game.Do("step 0.1");
+    game.Do("lift 1");
+    game.Do("step 0.5");
+
+    game.Tap("Replay");
+    EXPECT_FALSE(game.Shows("Restart"));
+    ASSERT_TRUE(game.StepUntil([] { return Scene().Replay()->CurrentReplay() > 69.5; }));
+    EXPECT_LT(glm::distance(Scene().Gymnast()->Torso().Position(), torso), 0.01);
+    EXPECT_LT(glm::distance(Scene().Bars()[0]->Position(), bar), 0.01);
+    EXPECT_NEAR(TouchVisualizerManager::singleton->CurrentTouches()[0].normalizedY, 0.8, 1e-4);
+
+    game.Tap("Replay");
+    EXPECT_EQ(game.State()["replay"], false);
+    EXPECT_EQ(game.State()["grab"], 2);
+    EXPECT_FALSE(Scene().Bars()[0]->Get<Rigidbody>()->IsKinematic());
+}
+
+TEST(ReplayTest, TheSliderRunsTimeBackwardsAndSpringsBack) {
+    LocalGame game;
+    game.Do("map Rings");
+    game.Do("step 4");
+    game.Tap("Replay");
+    game.Do("touch 1 0.95 0.5");
+    game.Do("step 0.02");
+    game.Do("touch 1 0.95 0.9");
+    game.Do("step 0.04");
+    const float before = Scene().Replay()->CurrentReplay();
+    game.Do("step 0.1");
+    EXPECT_TRUE(game.Shows("-2.0"));
+    EXPECT_NEAR(Scene().Replay()->CurrentReplay(), before - 10, 0.01);
+
+    game.Do("lift 1");
+    game.Do("step 2");
+    EXPECT_TRUE(game.Shows("1.0"));
+}
+
+class VideoTest : public testing::Test {
+protected:
+    VideoTest() {
+        game.Do("map High Bar");
+        game.Do("step 0.5");
+        game.Do("tap Replay");
+        game.Do("step 0.1");
+    }
+
+    static bool IsExporting() { return World::Current().FindFirst<ReplayVideoRecorder>()->IsBusy(); }
+
+    /// Presses the button and waits until the screen is clear and the recorder has been asked.
+    void Record() {
+        game.Do("tap Record");
+        game.Do("step 0.1");
+        firstFrame = Scene().Replay()->CurrentReplay();
+        game.Do("step 1.76");
+    }
+
+    void FinishExport() {
+        ASSERT_TRUE(game.WaitUntil([] { return !IsExporting(); }));
+        game.Do("step 0.1");
+        EXPECT_TRUE(game.Shows("Home")) << "The screen is back";
+    }
+
+    std::vector<fs::path> Videos() const {
+        std::error_code noFolder;
+        return {fs::directory_iterator(game.DataPath() / "Videos", noFolder), {}};
+    }
+
+    void ExpectFailure() {
+        Record();
+        FinishExport();
+        EXPECT_THAT(log.lines, Contains(HasSubstr("Replay video export failed: ")));
+        EXPECT_TRUE(game.Shows("The video could not be saved."));
+        EXPECT_THAT(Videos(), IsEmpty());
+    }
+
+    Window window{{.size = {641, 361}, .windowless = true}};
+    LocalGame game;
+    LogCapture log;
+    float firstFrame = 0;
+};
+
+TEST_F(VideoTest, TheFileRunsAtTheReplaysSpeedHoweverSlowTheFramesAre) {
+    const int frames = Scene().Replay()->FrameCount();
+    Record();
+    EXPECT_THAT(game.Do("widgets")["widgets"], IsEmpty());
+    for (int frame = 0; frame < 20; ++frame) game->RunFrame(0.2, Game::Drawing::Wanted);
+    FinishExport();
+
+    ASSERT_EQ(Videos().size(), 1u);
+    Process probe({"ffprobe", "-v", "error", "-count_frames", "-show_entries",
+                   "stream=codec_name,width,height,r_frame_rate,nb_read_frames", "-of", "csv=p=0", Videos()[0]},
+                  {.pipeOutput = true});
+    const std::string facts = probe.ReadLine(1min).value_or("");
+    ASSERT_THAT(facts, testing::StartsWith("h264,640,360,50/1,"));
+    EXPECT_NEAR(std::stoi(facts.substr(facts.rfind(',') + 1)), 2 * frames - firstFrame, 2) << "To the second loop";
+}
+
+TEST_F(VideoTest, ATapInTheCornerEndsItEarly) {
+    Record();
+    for (const char* command : {"touch 1 0.005 0.005", "lift 1", "step 0.06"}) game.Do("{}", command);
+    EXPECT_FALSE(World::Current().FindFirst<ReplayVideoRecorder>()->IsRecording());
+    FinishExport();
+    EXPECT_EQ(Videos().size(), 1u);
+}
+
+TEST_F(VideoTest, AMissingOrDyingEncoderLeavesNoFile) {
+    const TemporaryFolder programs;
+    const std::string path = std::getenv("PATH");
+    const ScopeExit restore([&] { setenv("PATH", path.c_str(), 1); });
+    setenv("PATH", programs.Path().c_str(), 1);
+    ExpectFailure();
+
+    Files::Write(programs / "ffmpeg", "#!/bin/sh\nfor last; do :; done\n/bin/head -c 3000000 > \"${last#file:}\"\nkill -9 $$\n");
+    fs::permissions(programs / "ffmpeg", fs::perms::owner_all);
+    log.lines.clear();
+    ExpectFailure();
+}
+
+TEST_F(VideoTest, AFullDiskLeavesNoFile) {
+    // The real ffmpeg, whose writes fail from the first kilobytes on, as they would without room.
+    const TemporaryFolder programs;
+    const std::string path = std::getenv("PATH");
+    const ScopeExit restore([&] { setenv("PATH", path.c_str(), 1); });
+    Files::Write(programs / "ffmpeg", "#!/bin/sh\ntrap '' XFSZ\nulimit -f 4\nPATH=${PATH#*:} exec ffmpeg \"$@\" 2>/dev/null\n");
+    fs::permissions(programs / "ffmpeg", fs::perms::owner_all);
+    setenv("PATH", (programs.Path().string() + ":" + path).c_str(), 1);
+    ExpectFailure();
+}
+
+}  // namespace
