@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "core/MutedStandardError.h"
+
 namespace {
 
 constexpr const char* Title = "Velmora";
@@ -28,6 +30,7 @@ void StartVideo(bool windowless) {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
     }
+    const MutedStandardError muted;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

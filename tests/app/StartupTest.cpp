@@ -56,8 +56,9 @@ TEST_F(StartupTest, WhatCannotWorkEndsWithOneLine) {
 
 TEST_F(StartupTest, ABrokenAssetEndsTheGameEvenWhenItIsReadLate) {
     for (const char* name : {"palette/bars.json", "gymnast/body.json"}) {
-        EXPECT_THAT(FailureOf({DriverWithAsset(name, "{\"broken\""), "--offline", "--data", data}, "map Rings\nstep 1\n"),
-                    HasSubstr(name));
+        EXPECT_THAT(
+            FailureOf({DriverWithAsset(name, "{\"broken\""), "--offline", "--data", data}, "map Rings\nstep 1\n"),
+            HasSubstr(name));
     }
 }
 

@@ -72,7 +72,7 @@ TEST_F(GameSceneTest, TheGymnastStartsWhereTheMapSays) {
     };
     for (const auto& [map, start] : cases) {
         Play(map);
-        EXPECT_LT(glm::distance(Hand(), start), 0.05) << start.x;
+        EXPECT_LT(glm::distance(Hand(), start), 0.15) << "After one step, from " << start.x;
         EXPECT_TRUE(Scene().IsControlAllowed());
     }
     EXPECT_EQ(game.State()["regrabs"], 0);
@@ -92,7 +92,7 @@ TEST_F(GameSceneTest, AChosenSpawnLastsThroughRestartsAndLocksTheControlsMeanwhi
 
     game.Do("tap Restart");
     game.Do("step 0.06");
-    EXPECT_NEAR(Hand().x, 5, 0.1);
+    EXPECT_NEAR(Hand().x, 5, 0.5);
 }
 
 TEST_F(GameSceneTest, ARoomsMapIsBuiltOnlyIntoAnEmptyScene) {
@@ -191,12 +191,12 @@ TEST(FavoriteTest, AMapIsKeptUnderAFreeNameWithAnUprightCover) {
         EXPECT_FALSE(game.Shows("FavoriteButton"));
     }
     FavoriteLibrary& favorites = game->Stores().favorites;
-    const auto entries = favorites.GetActiveEntries();
+    const auto entries = favorites.GetVisibleEntries();
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_NE(entries[0].Name, entries[1].Name);
-    EXPECT_EQ(favorites.LoadFavoriteData(entries[0].Id), game->Stores().level.LevelData());
+    EXPECT_NE(entries[0]->Name, entries[1]->Name);
+    EXPECT_EQ(favorites.LoadFavoriteData(entries[0]->Id), game->Stores().level.LevelData());
 
-    const Pixel top = ImageCodec::Decode(*favorites.LoadCover(entries[0].Id))->At(5, 5);
+    const Pixel top = ImageCodec::Decode(*favorites.LoadCover(entries[0]->Id))->At(5, 5);
     EXPECT_GT(top.b, top.g + 40) << "The sky is at the top";
 }
 

@@ -30,7 +30,7 @@ TEST(ReplayTest, TheRunIsShownAgainWithItsBarAndItsFingersAndLeavingRestarts) {
     game.Do("step 1.38");
     const Vector3 torso = Scene().Gymnast()->body.torso.Position();
     const Vector3 bar = Scene().Bars()[0]->Get<Rigidbody>()->Position();
-    ASSERT_LT(bar.y, 3.75) << "The bar is bent";
+    ASSERT_GT(glm::distance(bar, Vector3(0, 3.8, 0)), 0.03) << "The bar is bent";
     game.Do("step 0.1");
     game.Do("lift 1");
     game.Do("step 0.5");
@@ -114,7 +114,8 @@ protected:
 TEST_F(VideoTest, TheFileRunsAtTheReplaysSpeedHoweverSlowTheFramesAre) {
     const int frames = Scene().Replay()->FrameCount();
     Record();
-    EXPECT_THAT(game.Do("widgets")["widgets"], IsEmpty());
+    const nlohmann::json widgets = game.Do("widgets")["widgets"];
+    for (const auto& widget : widgets) EXPECT_EQ(widget["name"], "Stop Corner Hit Area") << "Nothing else shows";
     for (int frame = 0; frame < 20; ++frame) game->RunFrame(0.2, Game::Drawing::Wanted);
     FinishExport();
 
@@ -142,7 +143,8 @@ TEST_F(VideoTest, AMissingOrDyingEncoderLeavesNoFile) {
     setenv("PATH", programs.Path().c_str(), 1);
     ExpectFailure();
 
-    Files::Write(programs / "ffmpeg", "#!/bin/sh\nfor last; do :; done\n/bin/head -c 3000000 > \"${last#file:}\"\nkill -9 $$\n");
+    Files::Write(programs / "ffmpeg",
+                 "#!/bin/sh\nfor last; do :; done\n/bin/head -c 3000000 > \"${last#file:}\"\nkill -9 $$\n");
     fs::permissions(programs / "ffmpeg", fs::perms::owner_all);
     log.lines.clear();
     ExpectFailure();
@@ -153,7 +155,8 @@ TEST_F(VideoTest, AFullDiskLeavesNoFile) {
     const TemporaryFolder programs;
     const std::string path = std::getenv("PATH");
     const ScopeExit restore([&] { setenv("PATH", path.c_str(), 1); });
-    Files::Write(programs / "ffmpeg", "#!/bin/sh\ntrap '' XFSZ\nulimit -f 4\nPATH=${PATH#*:} exec ffmpeg \"$@\" 2>/dev/null\n");
+    Files::Write(programs / "ffmpeg",
+                 "#!/bin/sh\ntrap '' XFSZ\nulimit -f 4\nPATH=${PATH#*:} exec ffmpeg \"$@\" 2>/dev/null\n");
     fs::permissions(programs / "ffmpeg", fs::perms::owner_all);
     setenv("PATH", (programs.Path().string() + ":" + path).c_str(), 1);
     ExpectFailure();

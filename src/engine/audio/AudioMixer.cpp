@@ -6,11 +6,17 @@
 #include <cmath>
 
 #include "core/Log.h"
+#include "core/MutedStandardError.h"
 #include "engine/audio/AudioSource.h"
 
 struct AudioMixer::Device {
-    ALCdevice* handle = alcOpenDevice(nullptr);
+    ALCdevice* handle = Open();
     ALCcontext* context = handle ? alcCreateContext(handle, nullptr) : nullptr;
+
+    static ALCdevice* Open() {
+        const MutedStandardError muted;
+        return alcOpenDevice(nullptr);
+    }
 
     Device() {
         if (context) alcMakeContextCurrent(context);

@@ -6,10 +6,10 @@
 
 namespace {
 
-std::vector<SavedReplay> ReadDemonstration(LocalDataProvider& storage, const std::string& folder, const std::string& name) {
+std::vector<SavedReplay> ReadDemonstration(LocalDataProvider& storage, const std::string& folder,
+                                           const std::string& name) {
     try {
-        return storage.LoadResourceObject<std::vector<SavedReplay>>(folder, name)
-            .value_or(std::vector<SavedReplay>());
+        return storage.LoadResourceObject<std::vector<SavedReplay>>(folder, name).value_or(std::vector<SavedReplay>());
     } catch (const std::exception&) {
         return {};  // The storage service has reported it.
     }
@@ -78,7 +78,8 @@ void ReplayManager::UnPauseReplay() {
     OnReplayStopped.Raise();
 }
 
-bool ReplayManager::LoadTutorialReplay(LocalDataProvider& storage, const std::string& replayName, const std::string& folder) {
+bool ReplayManager::LoadTutorialReplay(LocalDataProvider& storage, const std::string& replayName,
+                                       const std::string& folder) {
     std::vector<SavedReplay> frames = ReadDemonstration(storage, folder, replayName);
     const auto fits = [this](const SavedReplay& frame) { return frame.Fits(replayTarget->TransformCount()); };
     if (!replayTarget || frames.empty() || !std::ranges::all_of(frames, fits)) return false;

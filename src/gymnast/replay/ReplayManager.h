@@ -40,7 +40,8 @@ public:
     void StopCapture() { isCapturing = false; }
 
     /// Makes a packaged demonstration the thing to watch. False when it is missing or unusable.
-    bool LoadTutorialReplay(LocalDataProvider& storage, const std::string& replayName, const std::string& folder = TutorialFolder);
+    bool LoadTutorialReplay(LocalDataProvider& storage, const std::string& replayName,
+                            const std::string& folder = TutorialFolder);
 
     Event<float> OnTutorialScrub;  ///< After each frame of playback, with the position.
     Event<> OnReplayLooped;        ///< Playback has passed the end or the start.
