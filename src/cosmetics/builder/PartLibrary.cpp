@@ -9,9 +9,8 @@
 
 namespace {
 
-/// The eye rests on the figure, so its curves are finer than those of other models, up to a point.
-constexpr float ToleranceShare = 0.3f;
-constexpr float FinestTolerance = 0.0007f;
+/// The eye rests on the figure, so its curves are finer than those of other models. The second serves in play.
+constexpr std::array Tolerances{0.0007f, 0.004f, 0.011f, 0.03f};
 
 }  // namespace
 
@@ -46,9 +45,8 @@ const Model& PartLibrary::ModelOf(const std::string& name) {
     if (const auto model = models.find(name); model != models.end()) return model->second;
     const auto pieces = sources.find(name);
     if (pieces == sources.end()) throw AssetError(fmt::format("assets/cosmetics/parts: \"{}\" is missing", name));
-    return models[name] = ModelBuilder::Build([&](ModelBuilder& builder) {
-               const float tolerance = std::max(builder.Tolerance() * ToleranceShare, FinestTolerance);
-               ReadPieces(pieces->second, sources, tolerance, std::bind_front(&ModelBuilder::Add, &builder));
+    return models[name] = ModelBuilder::Build(Tolerances, [&](ModelBuilder& builder) {
+                      ReadPieces(pieces->second, sources, builder.Tolerance(), std::bind_front(&ModelBuilder::Add, &builder));
            });
 }
 

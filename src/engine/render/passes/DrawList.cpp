@@ -10,6 +10,8 @@ namespace {
 constexpr std::array PixelErrors{0.8f, 1.4f, 2.4f, 4.0f};
 constexpr int SoftwareTriangleBudget = 140'000;
 constexpr int HardwareTriangleBudget = 2'000'000;
+/// Skinned figures are what the player watches, and keep their detail in any view.
+constexpr float FigurePixelError = 0.6f;
 /// A shadow's edge is blurred anyway.
 constexpr float ShadowErrorFactor = 2;
 /// Bars bend out of their bounds by up to this much.
@@ -62,8 +64,7 @@ void DrawList::Collect(const View& view, LayerMask layers, const View* sun, bool
 int DrawList::ChooseMeshes(const View& view, float pixelError) {
     int triangles = 0;
     for (DrawItem& item : seen) {
-        // Skinned figures are what the player watches, and keep their detail.
-        const float error = item.variant.skinned && !item.variant.depthOnly ? PixelErrors.front() : pixelError;
+        const float error = item.variant.skinned && !item.variant.depthOnly ? FigurePixelError : pixelError;
         item.mesh = &item.renderer->MeshFor(view, error * view.PixelSizeAt(item.distance));
         triangles += item.mesh->TriangleCount();
     }
