@@ -89,6 +89,7 @@ void Window::CreateContext() {
     context = SDL_GL_CreateContext(window);
     if (!context) Fail("OpenGL ES 3 is not available");
     softwareRendered = IsSoftwareRenderer();
+    SetVerticalSync(false);
 }
 
 void Window::Close() {

@@ -55,7 +55,7 @@ public:
 
     /// Shows the frame that was drawn.
     void Swap();
-    /// False when the driver does not offer it.
+    /// It starts switched off. False when the driver does not offer it.
     bool SetVerticalSync(bool enabled);
 
     /// In hertz: that of the current display mode, then those of all other modes. Unknown rates are left out.

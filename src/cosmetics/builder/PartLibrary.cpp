@@ -46,7 +46,7 @@ const Model& PartLibrary::ModelOf(const std::string& name) {
     const auto pieces = sources.find(name);
     if (pieces == sources.end()) throw AssetError(fmt::format("assets/cosmetics/parts: \"{}\" is missing", name));
     return models[name] = ModelBuilder::Build(Tolerances, [&](ModelBuilder& builder) {
-                      ReadPieces(pieces->second, sources, builder.Tolerance(), std::bind_front(&ModelBuilder::Add, &builder));
+               ReadPieces(pieces->second, sources, builder.Tolerance(), std::bind_front(&ModelBuilder::Add, &builder));
            });
 }
 

@@ -11,7 +11,8 @@ public:
     ModelBuilder(std::vector<std::shared_ptr<Material>>& materials, float tolerance)
         : materials(materials), tolerance(tolerance) {}
 
-    /// Calls `fill` once for each level of detail, finest first. Sections are in the order of their materials' first use.
+    /// Calls `fill` once for each level of detail, finest first. Sections are in the order of their materials' first
+    /// use.
     static Model Build(std::span<const float> tolerances, const std::function<void(ModelBuilder&)>& fill);
 
     /// How far, in units, a curved surface may stray from its true shape.
