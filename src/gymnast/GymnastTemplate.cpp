@@ -19,7 +19,7 @@ Rigidbody& AddPart(SceneObject& root, const BodyDefinition::Part& part) {
     Rigidbody& body = object.Add<Rigidbody>(part.mass, part.inertia);
     body.canSleep = false;
     body.SetConstraints(Constraints::FreezePositionZ);
-    BoxCollider& collider = object.Add<BoxCollider>(part.colliderSize / part.scale);
+    BoxCollider& collider = object.Add<BoxCollider>(part.colliderSize / part.scale, part.colliderCenter / part.scale);
     if (part.passesBars) collider.excludedLayers = LayerMask::Of(Layer::Grabbable);
     return body;
 }

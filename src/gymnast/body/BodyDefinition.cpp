@@ -18,13 +18,15 @@ BodyDefinition::Hinge ReadHinge(const ContentNode& node) {
 }
 
 BodyDefinition::Part ReadPart(const ContentNode& node, float minInertia) {
-    node.AllowOnly({"name", "mass", "size", "colliderSize", "scale", "position", "turn", "passesBars", "hinge"});
+    node.AllowOnly(
+        {"name", "mass", "size", "colliderSize", "colliderCenter", "scale", "position", "turn", "passesBars", "hinge"});
     const float mass = ReadPositive(node["mass"]);
     const auto size = node["size"].As<Vector3>();
     return {.name = node["name"].As<std::string>(),
             .mass = mass,
             .inertia = glm::max(Rigidbody::BoxInertia(mass, size), minInertia),
             .colliderSize = node.Get("colliderSize", size),
+            .colliderCenter = node.Get("colliderCenter", Vector3()),
             .scale = node.Has("scale") ? ReadPositive(node["scale"]) : 1,
             .position = node["position"].As<Vector3>(),
             .turn = node.Get("turn", 0.0f),

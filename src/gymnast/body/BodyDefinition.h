@@ -18,7 +18,9 @@ struct BodyDefinition {
         std::string name;
         float mass = 0;
         Vector3 inertia;
+        /// The hand's is thin, so that the palms reach the floor; the feet's has a long heel, so that they can stand.
         Vector3 colliderSize;
+        Vector3 colliderCenter;
         /// The wrist's anchors are fixed fractions of the hand's and the arm's scale, which must be as 1 to 3.62.
         float scale = 1;
         Vector3 position;
