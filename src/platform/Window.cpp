@@ -1,7 +1,9 @@
 #include "platform/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <string_view>
 
@@ -48,6 +50,19 @@ bool IsSoftwareRenderer() {
     return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
+/// Mesa's drivers never free what they learn about the processor, so unloading one with its window would leak that.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    const auto note = [](dl_phdr_info* library, size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &libraries);
+    for (const std::string& path : libraries) {
+        if (path.ends_with("_dri.so")) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& options) : windowless(options.windowless) {
@@ -88,6 +103,7 @@ void Window::Open(PixelSize size, bool fullscreen) {
 void Window::CreateContext() {
     context = SDL_GL_CreateContext(window);
     if (!context) Fail("OpenGL ES 3 is not available");
+    KeepDriverLoaded();
     softwareRendered = IsSoftwareRenderer();
     SetVerticalSync(false);
 }
