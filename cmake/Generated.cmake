@@ -7,3 +7,13 @@ add_custom_command(OUTPUT ${GENERATED}/sounds/Music.wav
                    DEPENDS make-sounds
                    COMMENT "Synthesising the music and the effects")
 add_custom_target(sounds ALL DEPENDS ${GENERATED}/sounds/Music.wav)
+
+# The demonstrations are recordings of the game as it is now, so they follow its code and what shapes a swing.
+velmora_program(make-lessons SOURCES tools/lessons/MakeLessons.cpp USES app)
+file(GLOB lesson_content CONFIGURE_DEPENDS assets/lessons/* assets/gymnast/* assets/palette/* assets/Maps/*)
+add_custom_command(OUTPUT ${GENERATED}/lessons.stamp
+                   COMMAND make-lessons ${GENERATED}/Tutorial
+                   COMMAND ${CMAKE_COMMAND} -E touch ${GENERATED}/lessons.stamp
+                   DEPENDS make-lessons sounds ${lesson_content}
+                   COMMENT "Recording the lessons' demonstrations")
+add_custom_target(lessons ALL DEPENDS ${GENERATED}/lessons.stamp)

@@ -64,6 +64,14 @@ Bones AddBones(SceneObject& root, const GymnastBody& body, const BodyDefinition&
     return bones;
 }
 
+/// Keeps the head out of the ground. Like the arms it passes through bars, which would else end many a swing.
+void AddSkull(SceneObject& torso, const BodyDefinition& definition) {
+    SceneObject& skull = torso.CreateChild("Skull");
+    skull.tag = Tags::Player;
+    skull.Add<SphereCollider>(definition.skullRadius, definition.skullCenter).excludedLayers =
+        LayerMask::Of(Layer::Grabbable);
+}
+
 SceneObject& AddLegBlocker(SceneObject& leg, const BodyDefinition& definition) {
     SceneObject& blocker = leg.CreateChild("Leg Blocker");
     blocker.tag = Tags::Player;
@@ -88,6 +96,7 @@ void BuildGymnast(SceneObject& root, SettingsDataSO& settings) {
     body.torso.SetKinematic(true);
 
     const Bones bones = AddBones(root, body, definition);
+    AddSkull(body.torso.Object(), definition);
     SceneObject& legBlocker = AddLegBlocker(body.leg.Object(), definition);
     Hands& hands = body.hand.Object().Add<Hands>(settings, body, bones, legBlocker);
     for (Rigidbody* part : body.chain) part->Object().Add<TrampoBody>(hands.landing, *part, part == &body.feet);

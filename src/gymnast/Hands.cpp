@@ -65,7 +65,7 @@ void Hands::UpdateSettings() {
     twistSpeedScale = (1 + settings.twistSpeed / TwistSettingScale) * (settings.reverseTwist ? -1.0f : 1.0f);
     arms.holdPoses.SetLeadHand(settings.reverseTwist);
     pommel.SetReversed(settings.reversePommel);
-    body.jointSpring.spring = BaseSpring * (1 + settings.playerStrength / StrengthSettingScale);
+    body.jointSpring.spring = BaseSpring * std::max(1 + settings.playerStrength / StrengthSettingScale, 0.0f);
 }
 
 void Hands::Start() {
@@ -75,7 +75,7 @@ void Hands::Start() {
         body.torsoHingeJoint.limits.reset();
     }
     std::ignore = StartRoutine(WaitUntilStickActivate());
-    control.IgnoreTapInProgress();
+    control.IgnoreTapsInProgress();
 }
 
 /// Lets go of the standby pose bit by bit, once the first step has caught the starting bar.

@@ -22,20 +22,21 @@ protected:
     }
 };
 
-TEST(RegrabCounterTest, OnlyRealFlightsCountAndNoMoreThanThreeCatchesInThreeSeconds) {
+TEST_F(BodyTest, OnlyRealFlightsCountAndNoMoreThanThreeCatchesInThreeSeconds) {
     struct Catch {
-        double time;
+        float secondsLater;
         std::optional<float> distance;
         double flight;
         bool counts;
     };
     RegrabCounter counter;
     for (const Catch& c : {Catch{1, std::nullopt, 1, false},
-                           {2, 0.1f, 0.5, false},
-                           {3, 0.1f, 0.7, true},
-                           {3.5, 2.5f, 0.2, false},
-                           {5.1, 2.5f, 0.2, true}}) {
-        EXPECT_EQ(counter.Note(c.time, c.distance, c.flight), c.counts) << "at " << c.time;
+                           {1, 0.1f, 0.5, false},
+                           {1, 0.1f, 0.7, true},
+                           {0.5f, 2.5f, 0.2, false},
+                           {1.6f, 2.5f, 0.2, true}}) {
+        Step(c.secondsLater);
+        EXPECT_EQ(counter.Note(c.distance, c.flight), c.counts) << "at " << Time::Game();
     }
 }
 

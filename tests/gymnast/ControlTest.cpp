@@ -103,7 +103,7 @@ TEST_F(ControlTest, AFingerThatCameDownWithoutControlActsOnlyAfterLifting) {
 
 TEST_F(ControlTest, PointerAndKeysDoWhatFingersDo) {
     SpawnOnBar();
-    MovePointer(PlaceFor(0.25f, 1));
+    MovePointer(Performer::PlaceFor(0.25f, 1));
     SetKey(DesktopKeys::Straddle, true);
     Step(0.24f);
     EXPECT_NEAR(hands->SliderValue(), 0.25f, 1e-4f);

@@ -23,10 +23,6 @@ void Thumbs::Lift(int finger) {
     Input::Queue({.kind = Kind::FingerUp, .position = positions[finger], .fingerId = finger});
 }
 
-Vector2 Thumbs::PlaceFor(float sliderValue, float armValue) {
-    return {armValue > 0 ? 0.775f - 0.075f * armValue : 0.82f, 0.9f - 0.8f * sliderValue};
-}
-
 void Thumbs::SetKey(std::string_view key, bool isDown) {
     Input::Queue({.kind = isDown ? Kind::KeyDown : Kind::KeyUp, .text = std::string(key)});
 }

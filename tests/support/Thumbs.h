@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/math/Vector.h"
+#include "app/drive/Performer.h"
 
 /// Puts real fingers on the screen's control zones. What they do arrives with the next frame.
 namespace Thumbs {
@@ -14,11 +14,8 @@ enum Finger { Shape = 1, Release, Straddle };
 void Put(int finger, const Vector2& place);
 void Lift(int finger);
 
-/// Where a finger in the right half gives these control values.
-Vector2 PlaceFor(float sliderValue, float armValue = 0);
-
 inline void HoldShape(float sliderValue, float armValue = 0) {
-    Put(Shape, PlaceFor(sliderValue, armValue));
+    Put(Shape, Performer::PlaceFor(sliderValue, armValue));
 }
 inline void HoldRelease() {
     Put(Release, {0.1f, 0.5f});

@@ -40,6 +40,8 @@ BodyDefinition Read() {
                         .barCatchRadius = ReadPositive(file["barCatchRadius"]),
                         .figureOrigin = file["figureOrigin"].As<Vector3>(),
                         .shoulderReach = file["shoulderReach"].As<float>(),
+                        .skullRadius = ReadPositive(file["skull"]["radius"]),
+                        .skullCenter = file["skull"]["center"].As<Vector3>(),
                         .legBlockerSize = file["legBlocker"]["size"].As<Vector3>(),
                         .legBlockerCenter = file["legBlocker"]["center"].As<Vector3>()};
 

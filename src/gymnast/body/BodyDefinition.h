@@ -34,6 +34,8 @@ struct BodyDefinition {
     Vector3 figureOrigin;
     /// How far the visible shoulders sit along the arm from its pivot, so that they rise and drop with it.
     float shoulderReach = 0;
+    float skullRadius = 0;
+    Vector3 skullCenter;  ///< In the torso's frame.
     Vector3 legBlockerSize;
     Vector3 legBlockerCenter;
     std::array<Part, PartCount> parts;

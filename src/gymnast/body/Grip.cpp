@@ -1,6 +1,6 @@
 #include "gymnast/body/Grip.h"
 
-#include "engine/objects/Time.h"
+#include "gymnast/Elapsed.h"
 #include "gymnast/GameSceneController.h"
 #include "gymnast/apparatus/BendingBar.h"
 #include "gymnast/apparatus/Rings.h"
@@ -36,21 +36,21 @@ Rings* RingsOf(const SceneObject* object) {
 
 }  // namespace
 
-bool RegrabCounter::Note(double now, std::optional<float> distance, double secondsSinceRelease) {
+bool RegrabCounter::Note(std::optional<float> distance, double secondsSinceRelease) {
     const bool hasFlown = distance && (*distance > CountedDistance || secondsSinceRelease > CountedFlightSeconds);
-    const bool counts = hasFlown && IsNotFarmingRegrab(now);
+    const bool counts = hasFlown && IsNotFarmingRegrab();
     std::shift_left(regrabsTimestamps.begin(), regrabsTimestamps.end(), 1);
-    regrabsTimestamps.back() = now;
+    regrabsTimestamps.back() = Time::Game();
     return counts;
 }
 
-bool RegrabCounter::IsNotFarmingRegrab(double now) const {
-    return !regrabsTimestamps.front() || now - *regrabsTimestamps.front() > FarmingWindowSeconds;
+bool RegrabCounter::IsNotFarmingRegrab() const {
+    return !regrabsTimestamps.front() || SecondsSince(*regrabsTimestamps.front()) > FarmingWindowSeconds;
 }
 
 void Grip::Rearm() {
     if (state.hasLeftInput || state.IsGrabbed()) return;
-    state.canGrab |= Time::Game() > state.lastRegrabedTime + REGRAB_DELAY_TIME;
+    state.canGrab |= SecondsSince(state.lastRegrabedTime) > REGRAB_DELAY_TIME;
 }
 
 bool Grip::IsInReach(const SceneObject& candidate) const {
@@ -79,7 +79,7 @@ void Grip::Catch(SceneObject& bar, bool canControl) {
 void Grip::Count(SceneObject& bar, bool canControl) {
     std::optional<float> distance;
     if (state.lastBarTransform) distance = glm::distance(body.hand.Position(), state.lastBarTransform->Position());
-    const bool isAddingRegrab = counter.Note(Time::Game(), distance, Time::Game() - state.lastRegrabedTime);
+    const bool isAddingRegrab = counter.Note(distance, SecondsSince(state.lastRegrabedTime));
 
     state.lastBarTransform = bar;
     if (isAddingRegrab && canControl) {

@@ -10,10 +10,10 @@
 class RegrabCounter {
 public:
     /// Notes a catch and says whether it counts. `distance` is from the apparatus held before, if there was one.
-    bool Note(double now, std::optional<float> distance, double secondsSinceRelease);
+    bool Note(std::optional<float> distance, double secondsSinceRelease);
 
 private:
-    bool IsNotFarmingRegrab(double now) const;
+    bool IsNotFarmingRegrab() const;
 
     /// The three catches before, oldest first.
     std::array<std::optional<double>, 3> regrabsTimestamps;

@@ -1,6 +1,6 @@
 #include "gymnast/body/Landing.h"
 
-#include "engine/objects/Time.h"
+#include "gymnast/Elapsed.h"
 #include "gymnast/GameSceneController.h"
 
 namespace {
@@ -21,7 +21,7 @@ constexpr float SpringboardSpin = 11;
 
 /// True, and the clock restarted, when the interval has passed since the last time.
 bool Debounce(double& lastTime, double interval) {
-    if (Time::Game() - lastTime < interval) return false;
+    if (SecondsSince(lastTime) < interval) return false;
     lastTime = Time::Game();
     return true;
 }

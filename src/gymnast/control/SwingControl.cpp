@@ -1,8 +1,9 @@
 #include "gymnast/control/SwingControl.h"
 
 #include "engine/objects/Screen.h"
-#include "engine/objects/Time.h"
+#include "engine/ui/UiSystem.h"
 #include "gymnast/DesktopKeys.h"
+#include "gymnast/Elapsed.h"
 
 namespace {
 
@@ -28,10 +29,13 @@ float HalfWidthsFromLeft(const Vector2& screenPosition) {
     return screenPosition.x / (Screen::Current().Size().x / 2);
 }
 
-/// Visits the frame's touches, and the release key as one more in the left quarter.
+/// Visits the frame's touches but those that came down on a button, and the release key as one more in the left
+/// quarter.
 template <class Visitor>
 void ForEachFinger(Visitor&& visit) {
-    for (const Touch& touch : Input::Touches()) visit(touch);
+    for (const Touch& touch : Input::Touches()) {
+        if (!UiSystem::Current().OwnsTouch(touch.id)) visit(touch);
+    }
     const bool isHeld = Input::IsKeyHeld(DesktopKeys::Release);
     if (isHeld || Input::WasKeyReleased(DesktopKeys::Release)) {
         visit(Touch{.id = ReleaseKeyTouchId, .phase = isHeld ? TouchPhase::Stationary : TouchPhase::Ended});
@@ -44,10 +48,11 @@ bool HasChanged(std::string_view key) {
 
 }  // namespace
 
-void SwingControl::IgnoreTapInProgress() {
-    for (const Touch& touch : Input::Touches()) {
+void SwingControl::IgnoreTapsInProgress() {
+    ForEachFinger([this](const Touch& touch) {
+        RememberHeldTouch(touch);
         if (!touch.HasEnded() && HalfWidthsFromLeft(touch.position) >= RightZoneStart) lastRightInputTime.reset();
-    }
+    });
 }
 
 void SwingControl::UpdateMovementInput(bool canControl) {
@@ -84,9 +89,9 @@ void SwingControl::ReadTouch(const Touch& touch) {
 void SwingControl::ReadRightTouch(const Touch& touch) {
     zones.hasRightInput = true;
     if (!lastZones.hasRightInput) {
-        const double now = Time::Game();
-        state.isLockingShoulders |= lastRightInputTime && now - *lastRightInputTime < LOCK_SHOULDERS_DOUBLE_TAP_TIME;
-        lastRightInputTime = lastRightInputTime ? now : 0;
+        state.isLockingShoulders |=
+            lastRightInputTime && SecondsSince(*lastRightInputTime) < LOCK_SHOULDERS_DOUBLE_TAP_TIME;
+        lastRightInputTime = lastRightInputTime ? Time::Game() : 0;
     }
     ShapeBody(touch.position);
 }
@@ -99,7 +104,7 @@ void SwingControl::ReadLeftTouch() {
         grip.LetGo();
         state.twistEnabled |= wasInFlight;
     }
-    state.twistEnabled |= Time::Game() - lastLeftInputTime > TwistDelaySeconds;
+    state.twistEnabled |= SecondsSince(lastLeftInputTime) > TwistDelaySeconds;
 }
 
 void SwingControl::ReadLifts() {

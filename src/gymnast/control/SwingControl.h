@@ -14,8 +14,9 @@ class SwingControl {
 public:
     SwingControl(const GymnastBody& body, GymnastState& state, Grip& grip) : body(body), state(state), grip(grip) {}
 
-    /// Keeps a finger that is down when the gymnast appears from being the first half of a double tap.
-    void IgnoreTapInProgress();
+    /// Keeps a finger that is down when the gymnast appears from letting go of the first bar, or from being the
+    /// first half of a double tap.
+    void IgnoreTapsInProgress();
 
     /// Once a frame.
     void UpdateMovementInput(bool canControl);

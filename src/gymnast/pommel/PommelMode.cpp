@@ -1,6 +1,6 @@
 #include "gymnast/pommel/PommelMode.h"
 
-#include "engine/objects/Time.h"
+#include "gymnast/Elapsed.h"
 #include "gymnast/Tags.h"
 #include "gymnast/body/SwingPlane.h"
 
@@ -19,7 +19,7 @@ constexpr float MinUprightness = 0.99f;
 }  // namespace
 
 std::optional<Vector3> PommelMode::MountCenter(const SceneObject& touched) const {
-    if (touched.tag != Tags::Pommel || Time::Game() - lastPommelTime <= RemountDelaySeconds) return std::nullopt;
+    if (touched.tag != Tags::Pommel || SecondsSince(lastPommelTime) <= RemountDelaySeconds) return std::nullopt;
     const Vector3 up = touched.Forward();
     const bool isFromAbove = glm::dot(body.hand.Position() - touched.Position(), up) > MinMountHeight;
     if (!isFromAbove || up.y <= MinUprightness) return std::nullopt;

@@ -1,7 +1,8 @@
 #include "gymnast/pommel/PommelThumbs.h"
 
 #include "engine/objects/Screen.h"
-#include "engine/objects/Time.h"
+#include "engine/ui/UiSystem.h"
+#include "gymnast/Elapsed.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ const Touch* PommelThumb::FindFinger() {
 
     for (const Touch& touch : Input::Touches()) {
         const Side half = touch.position.x < Screen::Current().Size().x / 2 ? Side::Left : Side::Right;
-        if (half != side || touch.HasEnded()) continue;
+        if (half != side || touch.HasEnded() || UiSystem::Current().OwnsTouch(touch.id)) continue;
         if (!touchId) {
             touchId = touch.id;
             input = {};
@@ -57,7 +58,7 @@ const Touch* PommelThumb::FindFinger() {
 
 bool PommelThumb::IsDoubleTap(const Touch& finger) {
     if (finger.phase != TouchPhase::Began) return false;
-    if (Time::Game() - lastTapTime < DoubleTapSeconds) return true;
+    if (SecondsSince(lastTapTime) < DoubleTapSeconds) return true;
     lastTapTime = Time::Game();
     return false;
 }

@@ -9,6 +9,8 @@ namespace {
 /// The share of the way to its goal that the camera covers in a second. Slow enough that a giant swing does not
 /// shake the picture.
 constexpr float CameraSpeed = 2.2f;
+/// In a russian the pommel view goes round with the gymnast. A slower camera would cut the corner and lose the body.
+constexpr float PommelCameraSpeed = 7;
 constexpr float LowestHeight = 0.1f;
 constexpr float PommelDistance = 5;
 constexpr float EyeOffset = 0.2f;
@@ -75,7 +77,7 @@ Vector3 CameraFollow::PommelSide() const {
 void CameraFollow::FollowOnPommel(float deltaTime) {
     const Vector3 torso = playerTransform->Position();
     const Vector3 side = isPommelDetached ? -cameraDirection : PommelSide();
-    const float fraction = CameraSpeed * deltaTime;
+    const float fraction = PommelCameraSpeed * deltaTime;
     const Vector3 position =
         Math::Lerp(Object().Position(), torso + side * PommelDistance * distanceMultiplier, fraction);
     Object().SetPosition(position);

@@ -91,7 +91,8 @@ void TutorialFlow::UpdateTutorialProgress() {
     if (!currentTutorialVariant) return;
     UpdateTutorialProgressBar();
     view.invitation->SetActive(isWatchingReplay);
-    spawner.hud.restart->Object().SetActive(!isWatchingReplay);
+    // The first demonstration presses the restart button, so there it has to be seen.
+    spawner.hud.restart->Object().SetActive(!isWatchingReplay || Mode() == TutorialVariant::Restart);
     if (isWatchingReplay || isChallengeCompleted || !currentTutorialVariant->Validate(*spawner.Gymnast())) return;
     isChallengeCompleted = true;
     if (AudioManager::singleton) AudioManager::singleton->Play("Present");
