@@ -3,6 +3,7 @@
 #include "backend/feedback/DeletionConfirmPanel.h"
 #include "backend/feedback/ErrorToast.h"
 #include "backend/feedback/LoadingOverlay.h"
+#include "backend/sync/SyncConflictDialog.h"
 #include "engine/objects/Application.h"
 #include "engine/objects/Screen.h"
 #include "engine/objects/Time.h"
@@ -12,6 +13,8 @@
 #include "scene/hud/TouchVisualizerManager.h"
 
 namespace {
+
+constexpr std::chrono::seconds QuitPatience{3};
 
 void DescribeScreen(const WindowOptions& options) {
     const Window* window = Window::Current();
@@ -25,8 +28,12 @@ void DescribeScreen(const WindowOptions& options) {
 
 Game::Game(const GameOptions& options)
     : dataFolder(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder),
+      crashFilter(Window::Current() && Window::Current()->IsSoftwareRendered()),
+      crashReporter(dataFolder.Path() / "crash-reports.jsonl", [this](auto& reports) { crashFilter.Configure(reports); }),
       preferences(dataFolder.Path() / "preferences.json"),
       stores(dataFolder.Path(), preferences),
+      ownServer(dataFolder.Path() / "server"),
+      backend(ownServer.Resolve(options), stores, preferences, options.outside),
       screenRecorder(options.dataFolder.empty() ? "" : dataFolder.Path() / "Videos") {
     DescribeScreen(options.window);
     RegisterScenes();
@@ -53,6 +60,7 @@ void Game::AfterFirstSceneWoke() {
     ErrorToast::Bootstrap(stores.storage);
     LoadingOverlay::Bootstrap();
     DeletionConfirmPanel::Bootstrap();
+    SceneObject::CreatePersistent("Sync Conflict").Add<SyncConflictDialog>(backend.client, stores.sync);
 }
 
 void Game::RunFrame(double realSeconds, Drawing drawing) {
@@ -76,6 +84,7 @@ void Game::SetPaused(bool paused) {
 
 void Game::Quit() {
     SetPaused(true);
+    backend.FinishRequests(QuitPatience);
     Application::Current().quitting.Raise();
     screenRecorder.Flush();
     stores.Flush();

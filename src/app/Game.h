@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/GameOptions.h"
+#include "app/OwnServer.h"
+#include "backend/BackendServices.h"
+#include "backend/CrashReportConfiguration.h"
 #include "cosmetics/builder/CharacterBuilder.h"
 #include "engine/Engine.h"
 #include "platform/DataFolder.h"
@@ -24,10 +27,11 @@ public:
     Bitmap Screenshot();
 
     PlayerStores& Stores() { return stores; }
+    BackendServices& Backend() { return backend; }
 
     void SetPaused(bool paused);
 
-    /// What closing the window does: pause, then write everything out.
+    /// What closing the window does: pause, give the syncs a moment, then write everything out.
     void Quit();
 
 private:
@@ -37,11 +41,15 @@ private:
     void AfterFirstSceneWoke();
 
     DataFolder dataFolder;
+    CrashReportConfiguration crashFilter;
+    CrashReporter crashReporter;
     Preferences preferences;
     Engine engine;
     PlayerStores stores;
+    OwnServer ownServer;
+    BackendServices backend;
     MapEditorSO palettes = MapEditorSO::Load();
     NativeReplayRecorder screenRecorder;
     CharacterBuilder characters;
-    GameServices services{stores, palettes, screenRecorder, characters};
+    GameServices services{stores, palettes, screenRecorder, characters, backend};
 };

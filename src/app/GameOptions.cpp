@@ -43,5 +43,9 @@ std::optional<GameOptions> GameOptions::Parse(int argc, char** argv, const std::
         return std::nullopt;
     }
     if (!size.empty()) options.window.size = ParseSize(size);
+    if (!options.serverUrl.empty() && !options.serverUrl.starts_with("https://")) {
+        throw std::invalid_argument("--server takes an address such as https://192.168.1.20:7443");
+    }
+    if (options.serverUrl.ends_with('/')) options.serverUrl.pop_back();
     return options;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/OutsideServices.h"
 #include "platform/Window.h"
 
 /// What the command line says.
@@ -13,6 +14,7 @@ struct GameOptions {
     std::string serverUrl;  ///< Empty, and not offline: the game starts a server of its own.
     std::filesystem::path certificate;
     bool offline = false;
+    OutsideServices outside;
 
     /// Nothing when help was asked for, which has then been printed. Throws for a bad flag.
     static std::optional<GameOptions> Parse(int argc, char** argv, const std::string& description);

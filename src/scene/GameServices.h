@@ -7,6 +7,7 @@
 #include "storage/sync/PlayerStores.h"
 
 class CharacterBuilder;
+struct BackendServices;
 
 /// What the game scene uses of the things that outlive it. The app owns them all.
 struct GameServices {
@@ -14,4 +15,5 @@ struct GameServices {
     const MapEditorSO& palettes;
     NativeReplayRecorder& screenRecorder;
     CharacterBuilder& characters;
+    BackendServices& backend;
 };

@@ -1,5 +1,6 @@
 #include "scene/Spawner.h"
 
+#include "backend/BackendServices.h"
 #include "core/Unicode.h"
 #include "engine/objects/World.h"
 #include "engine/render/Camera.h"
@@ -105,6 +106,7 @@ void Spawner::FavoriteMap() {
     const LevelData& map = services.stores.level.LevelData();
     const std::string cover = TakeCoverPicture(*Camera::Main(), "[Spawner] Failed to encode favorite cover");
     favorites.SaveFavorite(map, favorites.GetNextAvailableName(wantedName), cover, map.MapId);
+    services.backend.mapSync.TriggerSyncDebounced();
     buttons.HideOneButton("FavoriteButton");
     hud.favorite.dialog->Close();
 }

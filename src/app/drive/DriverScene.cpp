@@ -60,6 +60,7 @@ void Driver::Lesson(CommandLine& line) {
 
 void Driver::State(CommandLine&) {
     answer["scene"] = World::Current().LoadedScene() == SceneId::Menu ? "menu" : "game";
+    answer["signedIn"] = game.Backend().client.IsLoggedIn();
     const MoneyData& earned = game.Stores().money.MoneyData();
     answer["money"] = earned.moneyAmount;
     answer["regrabs"] = earned.regrabsCount;

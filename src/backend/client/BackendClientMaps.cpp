@@ -1,0 +1,204 @@
+#include "backend/BackendClient.h"
+#include "backend/client/ApiClient.h"
+#include "backend/client/Paging.h"
+#include "backend/feedback/ErrorToast.h"
+#include "core/Unicode.h"
+#include "core/Url.h"
+#include "storage/sync/PlayerStores.h"
+
+// Maps, favourites and rooms.
+
+using namespace DTOs;
+using namespace Responses;
+
+namespace {
+
+constexpr RefusalCodes MapCodes{.notFound = ErrorCode::MapUnavailable};
+constexpr RefusalCodes RoomCodes{.notFound = ErrorCode::RoomUnavailable};
+constexpr RefusalCodes JoinCodes{.conflict = ErrorCode::RoomFull, .notFound = ErrorCode::RoomUnavailable};
+
+std::string MapPath(const std::string& id) {
+    return "/v1/maps/" + Url::Escape(id);
+}
+
+std::string FavoritePath(const std::string& id) {
+    return "/v1/favorites/" + Url::Escape(id);
+}
+
+std::string RoomPath(const std::string& id) {
+    return "/v1/rooms/" + Url::Escape(id);
+}
+
+LevelData ReadLevel(const HttpResponse& response, const RefusalCodes& codes) {
+    return ApiClient::Require(ApiClient::ReadJson<LevelData>(response, codes));
+}
+
+Task<std::optional<LevelData>> FetchLevel(ApiClient& api, std::string path) {
+    return api.Fetch<LevelData>({.path = std::move(path)}, [](const HttpResponse& answer) { return ReadLevel(answer, MapCodes); });
+}
+
+/// A full quota is shown even by the calls that show nothing else.
+Task<std::optional<MapWriteResponse>> WriteMap(ApiClient& api, ApiCall call, std::optional<MapVisibility> visibility,
+                                               std::function<void()> onGone = {}) {
+    return api.Fetch<MapWriteResponse>(std::move(call), [=](const HttpResponse& response) -> std::optional<MapWriteResponse> {
+        if (response.status == 410 && onGone) {
+            onGone();
+        } else if (response.status == 409) {
+            ErrorToast::Show(visibility == MapVisibility::Private ? ErrorCode::PrivateMapLimitReached : ErrorCode::PublicMapLimitReached);
+        } else {
+            return ApiClient::ReadJson<MapWriteResponse>(response);
+        }
+        return std::nullopt;
+    });
+}
+
+Task<bool> DeleteTreatingMissingAsDoneAsync(ApiClient& api, std::string path) {
+    return api.WrapRequest({"DELETE", std::move(path)}, [](const HttpResponse& response) {
+        if (response.status != 404) EnsureSuccess(response);
+    });
+}
+
+BackendClient::List<MapResponse> FetchSharedMaps(ApiClient& api, std::string path) {
+    return api.Fetch<std::vector<MapResponse>>({.path = std::move(path), .reportErrors = true});
+}
+
+}  // namespace
+
+BackendClient::List<OwnedMapResponse> BackendClient::GetMyMaps() {
+    return api->Fetch<std::vector<OwnedMapResponse>>({.path = "/v1/maps/mine"});
+}
+
+BackendClient::Answer<LevelData> BackendClient::GetMapData(const std::string& mapId) {
+    return FetchLevel(*api, MapPath(mapId));
+}
+
+BackendClient::Answer<MapWriteResponse> BackendClient::UploadMap(const AddMapRequest& request, Callback onMapGone) {
+    ApiCall call{.method = "POST", .path = "/v1/maps", .json = ToJson(request), .maxAttempts = UploadMapMaxAttempts};
+    return WriteMap(*api, std::move(call), request.Visibility, onMapGone ? onMapGone : [] {});
+}
+
+BackendClient::Answer<MapWriteResponse> BackendClient::UpdateMap(const std::string& mapId, const UpdateMapRequest& request) {
+    return WriteMap(*api, {"PATCH", MapPath(mapId), ToJson(request)}, request.Visibility);
+}
+
+BackendClient::Answer<MapWriteResponse> BackendClient::UpdateMapVisibility(const std::string& mapId, MapVisibility visibility) {
+    const ApiCall call{.method = "PATCH", .path = MapPath(mapId) + "/visibility", .json = ToJson(UpdateMapVisibilityRequest{visibility}), .reportErrors = true};
+    return WriteMap(*api, call, visibility);
+}
+
+Task<bool> BackendClient::DeleteMap(const std::string& mapId) {
+    return DeleteTreatingMissingAsDoneAsync(*api, MapPath(mapId));
+}
+
+void BackendClient::AdminRemoveMap(const std::string& mapId) {
+    api->Perform({.method = "DELETE", .path = MapPath(mapId), .mode = LoadingMode::Hard});
+}
+
+BackendClient::List<MapResponse> BackendClient::GetRecentMaps(std::optional<UtcTime> cursorDate, const std::string& cursorId) {
+    std::string path = "/v1/maps/recents";
+    if (cursorDate && !cursorId.empty()) {
+        path += fmt::format("?cursorDate={}&cursorId={}", Url::Escape(FormatCursorDate(*cursorDate)), Url::Escape(cursorId));
+    }
+    return FetchSharedMaps(*api, path);
+}
+
+BackendClient::List<MapResponse> BackendClient::GetPopularMaps(std::optional<double> cursorScore, const std::string& cursorId) {
+    std::string path = "/v1/maps/populars";
+    if (cursorScore && !cursorId.empty()) {
+        std::string score = fmt::format("{}", *cursorScore);
+        std::ranges::replace(score, 'e', 'E');
+        path += fmt::format("?cursorScore={}&cursorId={}", score, Url::Escape(cursorId));
+    }
+    return FetchSharedMaps(*api, path);
+}
+
+BackendClient::List<MapResponse> BackendClient::GetMapSearch(std::string searchTerm) {
+    if (Unicode::IsBlank(searchTerm)) co_return std::nullopt;
+    co_return co_await FetchSharedMaps(*api, "/v1/maps/search/" + Url::Escape(searchTerm));
+}
+
+Task<bool> BackendClient::LoadMainMapFromIdAsync(const std::string& mapId) {
+    return api->WrapRequest({.path = MapPath(mapId), .mode = LoadingMode::Hard, .caption = "loading.map"},
+                            [this](const HttpResponse& answer) { stores.level.LoadLevelData(ReadLevel(answer, MapCodes)); });
+}
+
+Task<ImageFetchResult> BackendClient::GetMapImageResult(const std::string& mapId) {
+    return FetchImageInternalAsync(MapPath(mapId) + "/image");
+}
+
+BackendClient::List<FavoriteResponse> BackendClient::GetMyFavorites() {
+    return api->Fetch<std::vector<FavoriteResponse>>({.path = "/v1/favorites"});
+}
+
+BackendClient::Answer<LevelData> BackendClient::GetFavoriteData(const std::string& id) {
+    return FetchLevel(*api, FavoritePath(id));
+}
+
+Task<bool> BackendClient::UploadFavorite(const AddFavoriteRequest& request) {
+    return api->WrapRequest({"POST", "/v1/favorites", ToJson(request)}, [](const HttpResponse& response) {
+        if (response.status == 409) ErrorToast::Show(ErrorCode::FavoriteLimitReached);
+        EnsureSuccess(response);
+    });
+}
+
+Task<bool> BackendClient::DeleteFavorite(const std::string& id) {
+    return DeleteTreatingMissingAsDoneAsync(*api, FavoritePath(id));
+}
+
+Task<ImageFetchResult> BackendClient::GetFavoriteImageResult(const std::string& id) {
+    return FetchImageInternalAsync(FavoritePath(id) + "/image");
+}
+
+std::vector<RoomResponse> RoomListOrdering::PlayerLanguageFirst(std::vector<RoomResponse> rooms, std::string_view languageKey) {
+    const std::string wanted = Unicode::FoldCase(languageKey);
+    std::vector<RoomResponse> ordered;
+    std::vector<RoomResponse> others;
+    for (RoomResponse& room : rooms) (Unicode::FoldCase(room.Language) == wanted ? ordered : others).push_back(std::move(room));
+    std::ranges::move(others, std::back_inserter(ordered));
+    return ordered;
+}
+
+BackendClient::List<RoomResponse> BackendClient::GetActiveRooms(std::string cursor, int limit) {
+    const std::string language = stores.settings.GetLanguageKey();
+    std::string path = fmt::format("/v1/rooms?language={}&limit={}", Url::Escape(language), ClampPageSize(limit));
+    if (!Unicode::IsBlank(cursor)) path += "&cursor=" + Url::Escape(cursor);
+    auto rooms = co_await api->Fetch<std::vector<RoomResponse>>({.path = path, .reportErrors = true});
+    if (!rooms) co_return std::nullopt;
+    co_return RoomListOrdering::PlayerLanguageFirst(std::move(*rooms), language);
+}
+
+std::string BackendClient::CreatorDisplayName() const {
+    const std::string& name = stores.session.PlayerName();
+    return Unicode::IsBlank(name) ? stores.maps.CurrentPlayFabId() : name;
+}
+
+BackendClient::Answer<StartRoomResponse> BackendClient::CreateServer(bool isPrivate, std::string mapName, std::optional<std::string> imageData) {
+    if (mapName.empty()) co_return std::nullopt;
+    StartRoomRequest request{stores.settings.GetLanguageKey(), mapName, CreatorDisplayName(), {}, isPrivate, stores.level.LevelData()};
+    if (imageData && !imageData->empty()) request.Image.emplace(imageData->begin(), imageData->end());
+    co_return co_await api->Fetch<StartRoomResponse>(
+        {.method = "POST", .path = "/v1/rooms", .json = ToJson(request), .mode = LoadingMode::Hard, .caption = "loading.creating_room"});
+}
+
+BackendClient::Answer<std::string> BackendClient::JoinRoom(std::string roomId) {
+    if (roomId.empty()) co_return std::nullopt;
+    const auto joined = co_await api->Fetch<JoinRoomResponse>(
+        {.method = "POST", .path = RoomPath(roomId) + "/join", .codes = JoinCodes, .mode = LoadingMode::Hard, .caption = "loading.joining_room"});
+    co_return joined && !joined->Token.empty() ? std::optional(joined->Token) : std::nullopt;
+}
+
+BackendClient::Answer<LevelData> BackendClient::GetRoomMapAsync(const std::string& roomId, Callback onRoomGone) {
+    const ApiCall call{.path = RoomPath(roomId) + "/player-map", .mode = LoadingMode::Hard, .caption = "loading.map"};
+    return api->Fetch<LevelData>(call, [onRoomGone](const HttpResponse& response) {
+        if (response.status == 404 && onRoomGone) onRoomGone();
+        return ReadLevel(response, RoomCodes);
+    });
+}
+
+void BackendClient::AdminRemoveRoom(const std::string& roomId) {
+    api->Perform({.method = "DELETE", .path = RoomPath(roomId), .codes = RoomCodes, .mode = LoadingMode::Hard});
+}
+
+Task<ImageFetchResult> BackendClient::GetServerImageResult(const std::string& roomId) {
+    return FetchImageInternalAsync(RoomPath(roomId) + "/image");
+}

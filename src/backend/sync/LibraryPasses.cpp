@@ -1,0 +1,193 @@
+#include "backend/sync/LibraryPasses.h"
+
+#include "backend/BackendClient.h"
+#include "core/Lookup.h"
+#include "storage/maps/MapSyncPlanner.h"
+#include "core/UnixMillis.h"
+#include "storage/sync/PlayerStores.h"
+
+using Responses::FavoriteResponse;
+using Responses::MapWriteResponse;
+using Responses::OwnedMapResponse;
+
+namespace {
+
+constexpr bool SaveLater = false;
+
+Task<> SaveIndexAfter(Task<> pass, auto& library) {
+    std::exception_ptr failure;
+    try {
+        co_await pass;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    library.SaveIndex();
+    if (failure) std::rethrow_exception(failure);
+}
+
+/// Gives the ids that are gone, which the list fetched before may still hold.
+Task<std::set<std::string>> SendDeletions(auto& library, std::function<Task<bool>(const std::string&)> deleteRemote) {
+    auto tombstones = library.GetAllEntries();
+    std::erase_if(tombstones, [](const auto& entry) { return !entry->IsDeleted; });
+    std::set<std::string> deleted;
+    for (const auto& entry : tombstones) {
+        const bool isOnlyLocal = MapSyncPlanner::DecideDeleted(entry->RemoteRevision) == MapSyncPlanner::DeletedMapAction::ForgetLocally;
+        if (!isOnlyLocal && !co_await deleteRemote(entry->Key())) continue;
+        library.RemoveEntryPermanently(entry->Key(), SaveLater);
+        deleted.insert(entry->Key());
+    }
+    co_return deleted;
+}
+
+void Drop(auto& library, const std::string& id) {
+    library.DeleteFiles(id);
+    library.RemoveEntryPermanently(id, SaveLater);
+}
+
+/// An entry that was deleted during its first upload left no tombstone, and now needs one.
+void StoreUploaded(auto& library, const auto& entry) {
+    if (!library.GetEntry(entry->Key())) entry->IsDeleted = true;
+    entry->IsDirty |= entry->IsDeleted;
+    library.AddOrUpdateEntry(entry, SaveLater);
+}
+
+void BecomeStubOf(LocalMapEntry& local, const OwnedMapResponse& remote) {
+    local = {.MapId = remote.Id, .Visibility = remote.Visibility, .UpdatedAt = ToUnixMillis(remote.DateUpdated),
+             .ContentHash = local.ContentHash, .IsStub = true, .Name = remote.Name, .RemoteRevision = remote.Revision};
+}
+
+class MapPass {
+public:
+    MapPass(BackendClient& backend, PlayerStores& stores) : backend(backend), session(stores.session), maps(stores.maps) {}
+
+    Task<> Run(std::vector<OwnedMapResponse> remoteMaps) {
+        std::set<std::string> ids;
+        for (const auto& remote : remoteMaps) {
+            if (!ids.insert(remote.Id).second) throw std::runtime_error("The server lists the map " + remote.Id + " twice");
+        }
+        const auto deleted = co_await SendDeletions(maps, [this](const std::string& id) { return backend.DeleteMap(id); });
+        for (const auto& remote : remoteMaps) {
+            if (deleted.contains(remote.Id) || maps.GetEntry(remote.Id)) continue;
+            const auto stub = std::make_shared<LocalMapEntry>();
+            BecomeStubOf(*stub, remote);
+            maps.AddOrUpdateEntry(stub, SaveLater);
+        }
+        for (const Entry& entry : maps.GetAllEntries()) {
+            if (entry->IsDeleted || !maps.GetEntry(entry->MapId)) continue;
+            co_await Settle(entry, FindBy(remoteMaps, &OwnedMapResponse::Id, entry->MapId));
+        }
+    }
+
+private:
+    using Entry = MapLibrary::Entry;
+
+    bool IsOpenInSession(const std::string& mapId) const { return session.EditingMapId() == mapId; }
+
+    Task<> Settle(Entry local, const OwnedMapResponse* remote) {
+        using enum MapSyncPlanner::MapAction;
+        switch (MapSyncPlanner::Decide(*local, remote, IsOpenInSession(local->MapId))) {
+            case None: break;
+            case AdoptRemoteMetadata:
+                local->Name = remote->Name;
+                local->Visibility = remote->Visibility;
+                local->RemoteRevision = remote->Revision;
+                break;
+            case ForkLocalAndReplaceWithRemote: ForkAsNewMap(local->MapId); [[fallthrough]];
+            case ReplaceWithRemote:
+                BecomeStubOf(*local, *remote);
+                maps.DeleteFiles(local->MapId);
+                break;
+            case UploadContent: co_await TryUploadMapAsync(local); break;
+            case UpdateMetadata: co_await SendMetadata(local); break;
+            case DropDeletedRemotely: Drop(maps, local->MapId); break;
+        }
+    }
+
+    /// Whether a copy could be made. A later sync uploads it.
+    bool ForkAsNewMap(const std::string& mapId) {
+        const Entry copy = maps.DuplicateMap(mapId);
+        if (!copy) return false;
+        copy->SyncedContentHash.clear();
+        copy->IsDirty = true;
+        copy->RemoteRevision = 0;
+        return true;
+    }
+
+    Task<> TryUploadMapAsync(Entry local) {
+        const std::string creatorName = backend.CreatorDisplayName();
+        if (creatorName.empty()) co_return Log::Warning("[MapSyncService] Skipping upload: player identity not available.");
+        const MapWriteSnapshot snapshot(*local);
+        const auto level = maps.LoadMapData(local->MapId);
+        const auto cover = maps.LoadCover(local->MapId);
+        if (!level || !cover) co_return;
+
+        bool isGone = false;
+        const auto written = co_await backend.UploadMap(
+            {local->MapId, local->Name, creatorName, local->Visibility, level, Bytes(cover->begin(), cover->end())}, [&] { isGone = true; });
+        if (isGone && !IsOpenInSession(local->MapId) && ForkAsNewMap(local->MapId)) Drop(maps, local->MapId);
+        if (!written) co_return;
+        local->SyncedContentHash = snapshot.ContentHash;
+        Acknowledge(local, snapshot, *written);
+    }
+
+    Task<> SendMetadata(Entry local) {
+        const MapWriteSnapshot snapshot(*local);
+        const auto written = co_await backend.UpdateMap(local->MapId, {local->Name, local->Visibility});
+        if (written) Acknowledge(local, snapshot, *written);
+    }
+
+    void Acknowledge(const Entry& local, const MapWriteSnapshot& sent, const MapWriteResponse& written) {
+        local->RemoteRevision = written.Revision;
+        local->UpdatedAt = ToUnixMillis(written.DateUpdated);
+        local->IsDirty = sent.HasChangedSince(*local);
+        StoreUploaded(maps, local);
+    }
+
+    BackendClient& backend;
+    SessionStateSO& session;
+    MapLibrary& maps;
+};
+
+Task<> UploadFavorite(BackendClient& backend, FavoriteLibrary& favorites, FavoriteLibrary::Entry entry) {
+    const auto level = favorites.LoadFavoriteData(entry->Id);
+    const auto cover = favorites.LoadCover(entry->Id);
+    if (!level || !cover) co_return;
+    const auto source = entry->SourceMapId.empty() ? std::nullopt : std::optional(entry->SourceMapId);
+    if (!co_await backend.UploadFavorite({entry->Id, entry->Name, source, level, Bytes(cover->begin(), cover->end())})) co_return;
+    entry->IsDirty = false;
+    entry->RemoteRevision = 1;
+    StoreUploaded(favorites, entry);
+}
+
+Task<> SettleFavorites(BackendClient& backend, FavoriteLibrary& favorites, std::vector<FavoriteResponse> remoteFavorites) {
+    const auto deleted = co_await SendDeletions(favorites, [&](const std::string& id) { return backend.DeleteFavorite(id); });
+    std::set<std::string> remoteIds;
+    for (const FavoriteResponse& remote : remoteFavorites) {
+        remoteIds.insert(remote.Id);
+        if (deleted.contains(remote.Id) || favorites.GetEntry(remote.Id)) continue;
+        const LocalFavoriteEntry stub{.SourceMapId = remote.SourceMapId.value_or(""), .DateCreated = ToUnixMillis(remote.DateCreated),
+                                      .IsStub = true, .Id = remote.Id, .Name = remote.Name, .RemoteRevision = 1};
+        favorites.AddOrUpdateEntry(std::make_shared<LocalFavoriteEntry>(stub), SaveLater);
+    }
+    for (const auto& entry : favorites.GetAllEntries()) {
+        if (MapSyncPlanner::IsFavoriteDeletedRemotely(*entry, remoteIds)) Drop(favorites, entry->Id);
+    }
+    for (const auto& entry : favorites.GetAllEntries()) {
+        if (MapSyncPlanner::FavoriteNeedsUpload(*entry)) co_await UploadFavorite(backend, favorites, entry);
+    }
+}
+
+}  // namespace
+
+Task<> SyncCustomMapsAsync(BackendClient& backend, PlayerStores& stores) {
+    stores.maps.AdoptBackend(backend.BaseUrl());
+    const auto remoteMaps = co_await backend.GetMyMaps();
+    MapPass pass(backend, stores);
+    if (remoteMaps) co_await SaveIndexAfter(pass.Run(*remoteMaps), stores.maps);
+}
+
+Task<> SyncFavoritesAsync(BackendClient& backend, FavoriteLibrary& favorites) {
+    favorites.AdoptBackend(backend.BaseUrl());
+    const auto remoteFavorites = co_await backend.GetMyFavorites();
+    if (remoteFavorites) co_await SaveIndexAfter(SettleFavorites(backend, favorites, *remoteFavorites), favorites);
+}
