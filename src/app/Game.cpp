@@ -29,7 +29,8 @@ void DescribeScreen(const WindowOptions& options) {
 Game::Game(const GameOptions& options)
     : dataFolder(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder),
       crashFilter(Window::Current() && Window::Current()->IsSoftwareRendered()),
-      crashReporter(dataFolder.Path() / "crash-reports.jsonl", [this](auto& reports) { crashFilter.Configure(reports); }),
+      crashReporter(dataFolder.Path() / "crash-reports.jsonl",
+                    [this](auto& reports) { crashFilter.Configure(reports); }),
       preferences(dataFolder.Path() / "preferences.json"),
       stores(dataFolder.Path(), preferences),
       ownServer(dataFolder.Path() / "server"),

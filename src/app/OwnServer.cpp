@@ -38,7 +38,8 @@ Task<ServerAddress> OwnServer::Resolve(GameOptions options) {
 }
 
 Task<std::string> OwnServer::Launch(std::string port) {
-    const std::vector<std::string> arguments{Files::ProgramFolder() / "velmora-server", "--data", folder, "--port", port};
+    const std::vector<std::string> arguments{Files::ProgramFolder() / "velmora-server", "--data", folder, "--port",
+                                             port};
     process.emplace(arguments, ProcessOptions{.pipeOutput = true, .errorFile = folder / "errors.log"});
     while (!process->Wait()) {
         const auto line = process->ReadLine({});

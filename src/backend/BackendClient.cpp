@@ -42,7 +42,8 @@ void BackendClient::SetSessionRefresher(Callback refresh) {
     api->RefreshSession = std::move(refresh);
 }
 
-Task<> BackendClient::OnPlayFabLoginSuccess(std::string sessionTicket, std::string mergeSourceTicket, Callback onMergeSettled) {
+Task<> BackendClient::OnPlayFabLoginSuccess(std::string sessionTicket, std::string mergeSourceTicket,
+                                            Callback onMergeSettled) {
     {
         ++playerDataSyncsInFlight;
         const ScopeExit endSync([this] { --playerDataSyncsInFlight; });
@@ -75,7 +76,8 @@ Task<> BackendClient::SyncData(PlayerData playerData, bool forceOverwrite) {
     ++playerDataSyncsInFlight;
     const ScopeExit endSync([this] { --playerDataSyncsInFlight; });
 
-    const auto path = fmt::format("/v1/sync?forceOverwrite={}&preferCloud={}", forceOverwrite && !preferCloud, preferCloud);
+    const auto path =
+        fmt::format("/v1/sync?forceOverwrite={}&preferCloud={}", forceOverwrite && !preferCloud, preferCloud);
     const ApiCall call{"POST", path, ToJson(PlayerDataDtoMapper::ToDto(playerData))};
     co_await api->WrapRequest(call, [&](const HttpResponse& response) {
         if (response.status == 409) OnSyncConflict.Raise(playerData, ReadPlayerData(response));

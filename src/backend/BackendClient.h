@@ -82,8 +82,10 @@ public:
     Task<bool> DeleteMap(const std::string& mapId);
     void AdminRemoveMap(const std::string& mapId);
     /// The cursor is the sort key and the id of the last map of the page before.
-    List<Responses::MapResponse> GetRecentMaps(std::optional<UtcTime> cursorDate = {}, const std::string& cursorId = {});
-    List<Responses::MapResponse> GetPopularMaps(std::optional<double> cursorScore = {}, const std::string& cursorId = {});
+    List<Responses::MapResponse> GetRecentMaps(std::optional<UtcTime> cursorDate = {},
+                                               const std::string& cursorId = {});
+    List<Responses::MapResponse> GetPopularMaps(std::optional<double> cursorScore = {},
+                                                const std::string& cursorId = {});
     List<Responses::MapResponse> GetMapSearch(std::string searchTerm);
     /// Makes a shared map the current level.
     Task<bool> LoadMainMapFromIdAsync(const std::string& mapId);
@@ -100,7 +102,8 @@ public:
     /// Those in the player's language come first. The cursor is the greatest id of the page before.
     List<DTOs::RoomResponse> GetActiveRooms(std::string cursor, int limit);
     /// Opens a room on the current level. The cover may be empty.
-    Answer<DTOs::StartRoomResponse> CreateServer(bool isPrivate, std::string mapName, std::optional<std::string> imageData);
+    Answer<DTOs::StartRoomResponse> CreateServer(bool isPrivate, std::string mapName,
+                                                 std::optional<std::string> imageData);
     /// The join token.
     Answer<std::string> JoinRoom(std::string roomId);
     Answer<LevelData> GetRoomMapAsync(const std::string& roomId, Callback onRoomGone = {});
@@ -116,7 +119,8 @@ public:
 
     // Friends
 
-    List<DTOs::FriendResponse> GetFriends(std::optional<UtcTime> cursorDate, const std::string& cursorPlayFabId, int limit);
+    List<DTOs::FriendResponse> GetFriends(std::optional<UtcTime> cursorDate, const std::string& cursorPlayFabId,
+                                          int limit);
     /// The type is "incoming" or "outgoing".
     List<DTOs::FriendRequestResponse> GetFriendRequests(const std::string& type, int limit, bool reportErrors);
     List<DTOs::FriendCandidateResponse> GetFriendCandidates(std::vector<std::string> playFabIds);
@@ -169,7 +173,8 @@ private:
 namespace RoomListOrdering {
 
 /// Both groups keep their order.
-std::vector<DTOs::RoomResponse> PlayerLanguageFirst(std::vector<DTOs::RoomResponse> rooms, std::string_view languageKey);
+std::vector<DTOs::RoomResponse> PlayerLanguageFirst(std::vector<DTOs::RoomResponse> rooms,
+                                                    std::string_view languageKey);
 
 }  // namespace RoomListOrdering
 

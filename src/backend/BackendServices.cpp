@@ -4,8 +4,11 @@
 
 #include "storage/sync/PlayerStores.h"
 
-BackendServices::BackendServices(Task<ServerAddress> address, PlayerStores& stores, Preferences& preferences, OutsideServices outside)
-    : link(std::move(address)), client(link, stores, preferences), mapSync(client, stores),
+BackendServices::BackendServices(Task<ServerAddress> address, PlayerStores& stores, Preferences& preferences,
+                                 OutsideServices outside)
+    : link(std::move(address)),
+      client(link, stores, preferences),
+      mapSync(client, stores),
       account(link, client, stores, preferences, std::move(outside)) {
     client.SetSessionRefresher([this] { account.RefreshSession(); });
     stores.level.RemoteMapDataProvider = [this](const std::string& id) { return client.GetMapData(id); };

@@ -9,7 +9,8 @@
 /// Everything that talks to the server, hooked into the player's stores. The app owns one for the whole run, and
 /// shuts the engine down before it goes.
 struct BackendServices {
-    BackendServices(Task<ServerAddress> address, PlayerStores& stores, Preferences& preferences, OutsideServices outside = {});
+    BackendServices(Task<ServerAddress> address, PlayerStores& stores, Preferences& preferences,
+                    OutsideServices outside = {});
     ~BackendServices() { link.AbandonAll(); }
 
     /// Lets the requests in flight, and those that they lead to, come to an end without running any frame.

@@ -61,7 +61,9 @@ bool CrashReportConfiguration::IsDropped(std::string_view message) {
 }
 
 bool CrashReportConfiguration::IsGridReloadAfterLeavingMenu(const CrashEvent& event) {
-    const auto isInGrid = [](const CrashFrame& frame) { return Contains(frame.function, GridRoutine) && Contains(frame.module, GridType); };
+    const auto isInGrid = [](const CrashFrame& frame) {
+        return Contains(frame.function, GridRoutine) && Contains(frame.module, GridType);
+    };
     return std::ranges::any_of(event.exceptions, [&](const CrashException& entry) {
         return entry.type == CrashException::NullReference && std::ranges::any_of(entry.frames, isInGrid);
     });

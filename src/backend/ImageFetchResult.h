@@ -14,6 +14,8 @@ struct ImageFetchResult {
     static ImageFetchResult Success(std::string bytes) { return {ImageFetchStatus::Success, std::move(bytes)}; }
     static ImageFetchResult NotFound() { return {ImageFetchStatus::NotFound}; }
     static ImageFetchResult Forbidden() { return {ImageFetchStatus::Forbidden}; }
-    static ImageFetchResult RateLimited(std::optional<double> delay) { return {ImageFetchStatus::RateLimited, {}, delay}; }
+    static ImageFetchResult RateLimited(std::optional<double> delay) {
+        return {ImageFetchStatus::RateLimited, {}, delay};
+    }
     static ImageFetchResult Error() { return {}; }
 };

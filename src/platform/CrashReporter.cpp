@@ -27,7 +27,7 @@ struct FatalSignal {
     int number;
     const char* name;
     std::string line;
-    struct sigaction previous {};
+    struct sigaction previous{};
 };
 
 std::array<FatalSignal, 5> fatalSignals{
@@ -52,7 +52,7 @@ CrashReporter::CrashReporter(std::filesystem::path path, const std::function<voi
     configure(options);
     listener.emplace([this](LogLevel level, std::string_view text) { OnLog(level, text); });
     fatalFile = file.c_str();
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_handler = OnFatalSignal;
     for (FatalSignal& fatal : fatalSignals) {
         fatal.line = ToJson(Report{{}, options.environment, "fatal", fatal.name}) + "\n";

@@ -15,10 +15,18 @@ constexpr long MaxRedirects = 5;
 constexpr int IdleWaitMs = 1000;
 
 bool IsConnectivity(CURLcode code) {
-    constexpr std::array Codes{CURLE_COULDNT_RESOLVE_PROXY, CURLE_COULDNT_RESOLVE_HOST, CURLE_COULDNT_CONNECT,
-                               CURLE_OPERATION_TIMEDOUT, CURLE_PARTIAL_FILE, CURLE_GOT_NOTHING, CURLE_SEND_ERROR,
-                               CURLE_RECV_ERROR, CURLE_SEND_FAIL_REWIND, CURLE_SSL_CONNECT_ERROR,
-                               CURLE_PEER_FAILED_VERIFICATION, CURLE_SSL_CACERT_BADFILE};
+    constexpr std::array Codes{CURLE_COULDNT_RESOLVE_PROXY,
+                               CURLE_COULDNT_RESOLVE_HOST,
+                               CURLE_COULDNT_CONNECT,
+                               CURLE_OPERATION_TIMEDOUT,
+                               CURLE_PARTIAL_FILE,
+                               CURLE_GOT_NOTHING,
+                               CURLE_SEND_ERROR,
+                               CURLE_RECV_ERROR,
+                               CURLE_SEND_FAIL_REWIND,
+                               CURLE_SSL_CONNECT_ERROR,
+                               CURLE_PEER_FAILED_VERIFICATION,
+                               CURLE_SSL_CACERT_BADFILE};
     return std::ranges::find(Codes, code) != Codes.end();
 }
 
@@ -128,7 +136,8 @@ private:
             StartArrivals();
             int count = 0;
             curl_multi_perform(multi, &count);
-            while (const CURLMsg* done = curl_multi_info_read(multi, &count)) Finish(done->easy_handle, done->data.result);
+            while (const CURLMsg* done = curl_multi_info_read(multi, &count))
+                Finish(done->easy_handle, done->data.result);
             curl_multi_poll(multi, nullptr, 0, IdleWaitMs, nullptr);
         }
     }

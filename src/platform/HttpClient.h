@@ -23,7 +23,7 @@ struct HttpResponse {
     int status = 0;
     std::string reason;
     std::string body;
-    std::optional<int64_t> retryAfterSeconds;  ///< "Retry-After" as a delay,
+    std::optional<int64_t> retryAfterSeconds;   ///< "Retry-After" as a delay,
     std::optional<int64_t> retryAtUnixSeconds;  ///< or as a date.
 
     bool IsSuccess() const { return status >= 200 && status < 300; }

@@ -8,7 +8,15 @@
 /// As it stands it is a desktop's: there is no such platform.
 class IGamesFriends {
 public:
-    enum class LoadStatus { Completed, LoadMore, ResolutionRequired, InternalError, NotAuthorized, NetworkError, Unknown };
+    enum class LoadStatus {
+        Completed,
+        LoadMore,
+        ResolutionRequired,
+        InternalError,
+        NotAuthorized,
+        NetworkError,
+        Unknown
+    };
     enum class UiStatus { Valid, UserClosed, Failed };
 
     struct Friend {

@@ -16,7 +16,8 @@ constexpr const char* LinkedDeviceIdKey = "vlm_linked_device_id";
 }  // namespace
 
 PlayFabIdentity::PlayFabIdentity(Preferences& preferences, const std::string& deviceIdentifier)
-    : preferences(preferences), legacyDeviceId(deviceIdentifier == OutsideServices::NoDeviceIdentifier ? "" : deviceIdentifier) {}
+    : preferences(preferences),
+      legacyDeviceId(deviceIdentifier == OutsideServices::NoDeviceIdentifier ? "" : deviceIdentifier) {}
 
 std::string PlayFabIdentity::CustomId() {
     if (preferences.GetString(CustomIdKey).empty()) Store(CustomIdKey, NewGuid());

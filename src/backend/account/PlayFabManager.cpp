@@ -6,9 +6,9 @@
 #include "backend/account/PlayFabLoginPolicy.h"
 #include "core/AppSettings.h"
 #include "core/Hash.h"
+#include "core/UnixMillis.h"
 #include "engine/objects/Wait.h"
 #include "engine/text/LocalDates.h"
-#include "core/UnixMillis.h"
 #include "storage/sync/PlayerStores.h"
 
 namespace {
@@ -27,8 +27,12 @@ std::string BanDate(const std::vector<std::string>& texts) {
 
 }  // namespace
 
-PlayFabManager::PlayFabManager(ServerLink& link, BackendClient& backend, PlayerStores& stores, Preferences& preferences, OutsideServices given)
-    : backend(backend), stores(stores), outside(std::move(given)), identity(preferences, outside.deviceIdentifier),
+PlayFabManager::PlayFabManager(ServerLink& link, BackendClient& backend, PlayerStores& stores, Preferences& preferences,
+                               OutsideServices given)
+    : backend(backend),
+      stores(stores),
+      outside(std::move(given)),
+      identity(preferences, outside.deviceIdentifier),
       service(link, DeviceKey(identity.CustomId(), stores.storage.PersistentRoot())) {}
 
 void PlayFabManager::OnMenuStarted() {
@@ -48,7 +52,8 @@ void PlayFabManager::Login() {
 
 Task<> PlayFabManager::RefreshSession() {
     if (IsAttempting()) co_return;
-    if (playfabId.empty() || !PlayFabLoginPolicy::CustomIdReachesCurrentAccount(identity.Mode(), identity.AnonymousIdClaimed())) {
+    if (playfabId.empty() ||
+        !PlayFabLoginPolicy::CustomIdReachesCurrentAccount(identity.Mode(), identity.AnonymousIdClaimed())) {
         co_return Login();
     }
     const AccountAnswer answer = co_await service.LoginWithCustomID(identity.CustomId(), false);
@@ -70,7 +75,8 @@ void PlayFabManager::FinishAttempt() {
     if (attemptInFlight) attemptInFlight->Finished = true;
 }
 
-void PlayFabManager::OnLoginSuccess(const LoginResult& login, bool isSocial, const std::string& mergeTicket, Step followUp) {
+void PlayFabManager::OnLoginSuccess(const LoginResult& login, bool isSocial, const std::string& mergeTicket,
+                                    Step followUp) {
     retryCount = 0;
     delayedLoginCancellation.Cancel();
     FinishAttempt();

@@ -22,7 +22,8 @@ public:
     static constexpr double SocialAcquireDeadlineSeconds = 30;
     static constexpr double TransientSocialRetryDelaySeconds = 5;
 
-    PlayFabManager(ServerLink& link, BackendClient& backend, PlayerStores& stores, Preferences& preferences, OutsideServices outside);
+    PlayFabManager(ServerLink& link, BackendClient& backend, PlayerStores& stores, Preferences& preferences,
+                   OutsideServices outside);
 
     /// For each start of the menu, which is told the outcome for as long as it exists.
     template <class Menu>

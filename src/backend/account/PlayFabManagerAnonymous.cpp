@@ -6,7 +6,8 @@
 using namespace PlayFabLoginPolicy;
 
 bool PlayFabManager::AnonymousFallbackCanLand() const {
-    return PlayFabLoginPolicy::AnonymousFallbackCanLand(identity.Mode(), identity.AnonymousIdClaimed(), identity.DeviceIdReclaimPending());
+    return PlayFabLoginPolicy::AnonymousFallbackCanLand(identity.Mode(), identity.AnonymousIdClaimed(),
+                                                        identity.DeviceIdReclaimPending());
 }
 
 Task<> PlayFabManager::SignInAnonymously(Attempt attempt) {
@@ -18,21 +19,26 @@ Task<> PlayFabManager::SignInAnonymously(Attempt attempt) {
     Reclaim reclaim;
     if (identity.DeviceIdReclaimPending()) reclaim = co_await ReclaimLegacyDeviceAccount();
     if (reclaim.error) {
-        if (parked) Log::Info("Legacy account reclaim failed while holding a social credential. Not spending it on a new account; the retry mints another.");
+        if (parked)
+            Log::Info(
+                "Legacy account reclaim failed while holding a social credential. Not spending it on a new account; "
+                "the retry mints another.");
         co_return OnAnonymousLoginError(*reclaim.error, false, {});
     }
     if (!reclaim.found) {
         const AccountAnswer answer = co_await service.LoginWithCustomID(identity.CustomId(), allowCreate);
         if (answer.error) {
             const bool spends = ShouldSpendParkedCredential(answer.error->Code, allowCreate, parked.has_value());
-            co_return OnAnonymousLoginError(*answer.error, allowCreate, spends ? std::exchange(parked, {}) : std::nullopt);
+            co_return OnAnonymousLoginError(*answer.error, allowCreate,
+                                            spends ? std::exchange(parked, {}) : std::nullopt);
         }
         reclaim.found = {answer.login};
     }
 
     attempt->AnonymousSession = {reclaim.found->Login, {}, reclaim.found->FromLegacyDeviceId};
     PublishAnonymousSession(*reclaim.found);
-    if (const auto credential = std::exchange(parked, {})) AdoptSocialIdentity(*credential, *attempt->AnonymousSession, true);
+    if (const auto credential = std::exchange(parked, {}))
+        AdoptSocialIdentity(*credential, *attempt->AnonymousSession, true);
 }
 
 void PlayFabManager::PublishAnonymousSession(const ExistingAccount& account) {
@@ -58,7 +64,8 @@ Task<PlayFabManager::Reclaim> PlayFabManager::ReclaimLegacyDeviceAccount() {
     co_return {anonymous};
 }
 
-void PlayFabManager::OnAnonymousLoginError(const AccountError& error, bool allowCreate, std::optional<SocialCredential> spare) {
+void PlayFabManager::OnAnonymousLoginError(const AccountError& error, bool allowCreate,
+                                           std::optional<SocialCredential> spare) {
     switch (ClassifyAnonymousError(error.Code, allowCreate)) {
         case AnonymousErrorAction::Banned: return OnPlayerBanned(error);
         case AnonymousErrorAction::Retry: return ScheduleRetry("login", error);

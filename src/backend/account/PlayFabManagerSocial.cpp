@@ -58,13 +58,16 @@ Task<> PlayFabManager::SignInAnonymouslyIfSocialStalls(Attempt attempt) {
     co_await Wait::RealSeconds(SocialAcquireTimeoutSeconds);
     if (!isStalled()) co_return;
     if (AnonymousFallbackCanLand()) {
-        Log::Info("Social sign-in has not answered in {}s. Continuing without it and adopting it later if it arrives.", SocialAcquireTimeoutSeconds);
+        Log::Info("Social sign-in has not answered in {}s. Continuing without it and adopting it later if it arrives.",
+                  SocialAcquireTimeoutSeconds);
         SignInAnonymously(attempt);
         co_return;
     }
     co_await Wait::RealSeconds(SocialAcquireDeadlineSeconds - SocialAcquireTimeoutSeconds);
     if (!isStalled()) co_return;
-    Log::Warning("Social sign-in never answered and there is no anonymous account to fall back to. Staying offline after {}s.", SocialAcquireDeadlineSeconds);
+    Log::Warning(
+        "Social sign-in never answered and there is no anonymous account to fall back to. Staying offline after {}s.",
+        SocialAcquireDeadlineSeconds);
     GiveUp();
 }
 
@@ -72,7 +75,8 @@ Task<PlayFabManager::SocialAnswer> PlayFabManager::AcquireSocialCredential() {
     using enum IGamesPlatform::SignInStatus;
     if (!GamesPlatform().IsAvailable()) co_return SocialUnavailableReason::NoAccount;
     const auto status = co_await GamesPlatform().SignIn();
-    if (status != Success) co_return status == Canceled ? SocialUnavailableReason::NoAccount : SocialUnavailableReason::Transient;
+    if (status != Success)
+        co_return status == Canceled ? SocialUnavailableReason::NoAccount : SocialUnavailableReason::Transient;
     if (!std::exchange(platformSignedIn, true)) SendLeaderboard();
     co_return co_await FetchSocialCredential();
 }
@@ -100,7 +104,8 @@ void PlayFabManager::UseSocialCredential(const Attempt& attempt, const SocialCre
         attempt->CredentialAwaitingAnonymousSession = credential;
     } else {
         attempt->SocialSignInStarted = true;
-        const bool mayBeSeparate = AnonymousAccountMayBeSeparate(identity.Mode(), identity.AnonymousIdClaimed(), identity.DeviceIdReclaimPending());
+        const bool mayBeSeparate = AnonymousAccountMayBeSeparate(identity.Mode(), identity.AnonymousIdClaimed(),
+                                                                 identity.DeviceIdReclaimPending());
         mayBeSeparate ? LoginAnonymousForAdoption(credential) : LoginWithSocial(credential);
     }
 }
@@ -129,7 +134,8 @@ Task<> PlayFabManager::AdoptSocialIdentity(SocialCredential credential, Existing
         if (co_await MergeIntoSocialAccount(anonymous)) co_return;
     } else {
         Log::Info("Social link failed: auth code requested {:.1f}s ago, delivered after {:.1f}s.",
-                  SecondsBetween(credential.RequestedAtUtc, Time::UtcMillis()), SecondsBetween(credential.RequestedAtUtc, credential.ReceivedAtUtc));
+                  SecondsBetween(credential.RequestedAtUtc, Time::UtcMillis()),
+                  SecondsBetween(credential.RequestedAtUtc, credential.ReceivedAtUtc));
         Log::Error("Linking the social identity failed ({}): {}", NameOf(link.error->Code), link.error->Report);
     }
     if (!isPublished) PublishAnonymousSession(anonymous);
@@ -139,7 +145,9 @@ Task<bool> PlayFabManager::MergeIntoSocialAccount(ExistingAccount anonymous) {
     const SocialAnswer fresh = co_await RefreshSocialCredential();
     const auto* credential = std::get_if<SocialCredential>(&fresh);
     if (!credential) {
-        Log::Warning("Could not mint a second social credential after a link conflict. Staying on the anonymous account this session.");
+        Log::Warning(
+            "Could not mint a second social credential after a link conflict. Staying on the anonymous account this "
+            "session.");
         co_return false;
     }
     const AccountAnswer answer = co_await service.LoginWithGooglePlayGamesServices(credential->ServerAuthCode);
@@ -157,7 +165,8 @@ Task<> PlayFabManager::LoginWithSocial(SocialCredential credential) {
 }
 
 void PlayFabManager::PublishSocialSession(const ExistingAccount& account) {
-    OnLoginSuccess(account.Login, true, account.MergeSourceTicket, [this, isLegacy = account.FromLegacyDeviceId] { LinkAnonymousId(true, isLegacy); });
+    OnLoginSuccess(account.Login, true, account.MergeSourceTicket,
+                   [this, isLegacy = account.FromLegacyDeviceId] { LinkAnonymousId(true, isLegacy); });
 }
 
 void PlayFabManager::OnSocialLoginError(const AccountError& error) {

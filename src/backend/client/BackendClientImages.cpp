@@ -19,7 +19,8 @@ ImageFetchResult Classify(HttpResponse response, bool mapForbidden) {
     return ImageFetchResult::Error();
 }
 
-Task<ImageFetchResult> FetchImageAsync(Task<HttpResponse> download, std::string url, bool mapForbidden, const char* failureLogPrefix) {
+Task<ImageFetchResult> FetchImageAsync(Task<HttpResponse> download, std::string url, bool mapForbidden,
+                                       const char* failureLogPrefix) {
     try {
         co_return Classify(co_await download, mapForbidden);
     } catch (const HttpFailure& failure) {

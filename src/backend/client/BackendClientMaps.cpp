@@ -34,22 +34,25 @@ LevelData ReadLevel(const HttpResponse& response, const RefusalCodes& codes) {
 }
 
 Task<std::optional<LevelData>> FetchLevel(ApiClient& api, std::string path) {
-    return api.Fetch<LevelData>({.path = std::move(path)}, [](const HttpResponse& answer) { return ReadLevel(answer, MapCodes); });
+    return api.Fetch<LevelData>({.path = std::move(path)},
+                                [](const HttpResponse& answer) { return ReadLevel(answer, MapCodes); });
 }
 
 /// A full quota is shown even by the calls that show nothing else.
 Task<std::optional<MapWriteResponse>> WriteMap(ApiClient& api, ApiCall call, std::optional<MapVisibility> visibility,
                                                std::function<void()> onGone = {}) {
-    return api.Fetch<MapWriteResponse>(std::move(call), [=](const HttpResponse& response) -> std::optional<MapWriteResponse> {
-        if (response.status == 410 && onGone) {
-            onGone();
-        } else if (response.status == 409) {
-            ErrorToast::Show(visibility == MapVisibility::Private ? ErrorCode::PrivateMapLimitReached : ErrorCode::PublicMapLimitReached);
-        } else {
-            return ApiClient::ReadJson<MapWriteResponse>(response);
-        }
-        return std::nullopt;
-    });
+    return api.Fetch<MapWriteResponse>(
+        std::move(call), [=](const HttpResponse& response) -> std::optional<MapWriteResponse> {
+            if (response.status == 410 && onGone) {
+                onGone();
+            } else if (response.status == 409) {
+                ErrorToast::Show(visibility == MapVisibility::Private ? ErrorCode::PrivateMapLimitReached
+                                                                      : ErrorCode::PublicMapLimitReached);
+            } else {
+                return ApiClient::ReadJson<MapWriteResponse>(response);
+            }
+            return std::nullopt;
+        });
 }
 
 Task<bool> DeleteTreatingMissingAsDoneAsync(ApiClient& api, std::string path) {
@@ -77,12 +80,17 @@ BackendClient::Answer<MapWriteResponse> BackendClient::UploadMap(const AddMapReq
     return WriteMap(*api, std::move(call), request.Visibility, onMapGone ? onMapGone : [] {});
 }
 
-BackendClient::Answer<MapWriteResponse> BackendClient::UpdateMap(const std::string& mapId, const UpdateMapRequest& request) {
+BackendClient::Answer<MapWriteResponse> BackendClient::UpdateMap(const std::string& mapId,
+                                                                 const UpdateMapRequest& request) {
     return WriteMap(*api, {"PATCH", MapPath(mapId), ToJson(request)}, request.Visibility);
 }
 
-BackendClient::Answer<MapWriteResponse> BackendClient::UpdateMapVisibility(const std::string& mapId, MapVisibility visibility) {
-    const ApiCall call{.method = "PATCH", .path = MapPath(mapId) + "/visibility", .json = ToJson(UpdateMapVisibilityRequest{visibility}), .reportErrors = true};
+BackendClient::Answer<MapWriteResponse> BackendClient::UpdateMapVisibility(const std::string& mapId,
+                                                                           MapVisibility visibility) {
+    const ApiCall call{.method = "PATCH",
+                       .path = MapPath(mapId) + "/visibility",
+                       .json = ToJson(UpdateMapVisibilityRequest{visibility}),
+                       .reportErrors = true};
     return WriteMap(*api, call, visibility);
 }
 
@@ -94,15 +102,18 @@ void BackendClient::AdminRemoveMap(const std::string& mapId) {
     api->Perform({.method = "DELETE", .path = MapPath(mapId), .mode = LoadingMode::Hard});
 }
 
-BackendClient::List<MapResponse> BackendClient::GetRecentMaps(std::optional<UtcTime> cursorDate, const std::string& cursorId) {
+BackendClient::List<MapResponse> BackendClient::GetRecentMaps(std::optional<UtcTime> cursorDate,
+                                                              const std::string& cursorId) {
     std::string path = "/v1/maps/recents";
     if (cursorDate && !cursorId.empty()) {
-        path += fmt::format("?cursorDate={}&cursorId={}", Url::Escape(FormatCursorDate(*cursorDate)), Url::Escape(cursorId));
+        path += fmt::format("?cursorDate={}&cursorId={}", Url::Escape(FormatCursorDate(*cursorDate)),
+                            Url::Escape(cursorId));
     }
     return FetchSharedMaps(*api, path);
 }
 
-BackendClient::List<MapResponse> BackendClient::GetPopularMaps(std::optional<double> cursorScore, const std::string& cursorId) {
+BackendClient::List<MapResponse> BackendClient::GetPopularMaps(std::optional<double> cursorScore,
+                                                               const std::string& cursorId) {
     std::string path = "/v1/maps/populars";
     if (cursorScore && !cursorId.empty()) {
         std::string score = fmt::format("{}", *cursorScore);
@@ -118,8 +129,9 @@ BackendClient::List<MapResponse> BackendClient::GetMapSearch(std::string searchT
 }
 
 Task<bool> BackendClient::LoadMainMapFromIdAsync(const std::string& mapId) {
-    return api->WrapRequest({.path = MapPath(mapId), .mode = LoadingMode::Hard, .caption = "loading.map"},
-                            [this](const HttpResponse& answer) { stores.level.LoadLevelData(ReadLevel(answer, MapCodes)); });
+    return api->WrapRequest(
+        {.path = MapPath(mapId), .mode = LoadingMode::Hard, .caption = "loading.map"},
+        [this](const HttpResponse& answer) { stores.level.LoadLevelData(ReadLevel(answer, MapCodes)); });
 }
 
 Task<ImageFetchResult> BackendClient::GetMapImageResult(const std::string& mapId) {
@@ -149,11 +161,13 @@ Task<ImageFetchResult> BackendClient::GetFavoriteImageResult(const std::string& 
     return FetchImageInternalAsync(FavoritePath(id) + "/image");
 }
 
-std::vector<RoomResponse> RoomListOrdering::PlayerLanguageFirst(std::vector<RoomResponse> rooms, std::string_view languageKey) {
+std::vector<RoomResponse> RoomListOrdering::PlayerLanguageFirst(std::vector<RoomResponse> rooms,
+                                                                std::string_view languageKey) {
     const std::string wanted = Unicode::FoldCase(languageKey);
     std::vector<RoomResponse> ordered;
     std::vector<RoomResponse> others;
-    for (RoomResponse& room : rooms) (Unicode::FoldCase(room.Language) == wanted ? ordered : others).push_back(std::move(room));
+    for (RoomResponse& room : rooms)
+        (Unicode::FoldCase(room.Language) == wanted ? ordered : others).push_back(std::move(room));
     std::ranges::move(others, std::back_inserter(ordered));
     return ordered;
 }
@@ -172,18 +186,26 @@ std::string BackendClient::CreatorDisplayName() const {
     return Unicode::IsBlank(name) ? stores.maps.CurrentPlayFabId() : name;
 }
 
-BackendClient::Answer<StartRoomResponse> BackendClient::CreateServer(bool isPrivate, std::string mapName, std::optional<std::string> imageData) {
+BackendClient::Answer<StartRoomResponse> BackendClient::CreateServer(bool isPrivate, std::string mapName,
+                                                                     std::optional<std::string> imageData) {
     if (mapName.empty()) co_return std::nullopt;
-    StartRoomRequest request{stores.settings.GetLanguageKey(), mapName, CreatorDisplayName(), {}, isPrivate, stores.level.LevelData()};
+    StartRoomRequest request{stores.settings.GetLanguageKey(), mapName, CreatorDisplayName(), {}, isPrivate,
+                             stores.level.LevelData()};
     if (imageData && !imageData->empty()) request.Image.emplace(imageData->begin(), imageData->end());
-    co_return co_await api->Fetch<StartRoomResponse>(
-        {.method = "POST", .path = "/v1/rooms", .json = ToJson(request), .mode = LoadingMode::Hard, .caption = "loading.creating_room"});
+    co_return co_await api->Fetch<StartRoomResponse>({.method = "POST",
+                                                      .path = "/v1/rooms",
+                                                      .json = ToJson(request),
+                                                      .mode = LoadingMode::Hard,
+                                                      .caption = "loading.creating_room"});
 }
 
 BackendClient::Answer<std::string> BackendClient::JoinRoom(std::string roomId) {
     if (roomId.empty()) co_return std::nullopt;
-    const auto joined = co_await api->Fetch<JoinRoomResponse>(
-        {.method = "POST", .path = RoomPath(roomId) + "/join", .codes = JoinCodes, .mode = LoadingMode::Hard, .caption = "loading.joining_room"});
+    const auto joined = co_await api->Fetch<JoinRoomResponse>({.method = "POST",
+                                                               .path = RoomPath(roomId) + "/join",
+                                                               .codes = JoinCodes,
+                                                               .mode = LoadingMode::Hard,
+                                                               .caption = "loading.joining_room"});
     co_return joined && !joined->Token.empty() ? std::optional(joined->Token) : std::nullopt;
 }
 

@@ -24,7 +24,10 @@ Task<> BackendClient::FetchDailyReward(bool claimReward) {
 Task<> BackendClient::RequestDailyReward(bool claimReward) {
     const int64_t lastShopOpenTime = ParseNumber<int64_t>(preferences.GetString(LastShopOpenTimeKey)).value_or(0);
     const ApiCall status{.path = fmt::format("/v1/dailyreward?lastShopOpenTime={}", lastShopOpenTime)};
-    const ApiCall claim{.method = "POST", .path = "/v1/dailyreward", .json = ToJson(DTOs::ClaimDailyRewardRequest{true, lastShopOpenTime}), .reportErrors = true};
+    const ApiCall claim{.method = "POST",
+                        .path = "/v1/dailyreward",
+                        .json = ToJson(DTOs::ClaimDailyRewardRequest{true, lastShopOpenTime}),
+                        .reportErrors = true};
     co_await api->WrapRequest(claimReward ? claim : status, [this](const HttpResponse& response) {
         const auto reward = ApiClient::Require(ApiClient::ReadJson<DTOs::RewardResponse>(response));
         cachedReward = reward;
@@ -45,12 +48,15 @@ void BackendClient::RequestDailyRewardStatus() {
 
 std::optional<DTOs::RewardResponse> BackendClient::TryGetUpdatedCache() const {
     auto aged = cachedReward;
-    if (aged) aged->SecondsRemaining = DailyRewardCountdown::SecondsRemaining(aged->SecondsRemaining, lastRewardFetchUtc, Time::UtcMillis());
+    if (aged)
+        aged->SecondsRemaining =
+            DailyRewardCountdown::SecondsRemaining(aged->SecondsRemaining, lastRewardFetchUtc, Time::UtcMillis());
     return aged;
 }
 
 BackendClient::Answer<ShopItemsPage> BackendClient::GetShopItems(const std::string& cursor, int limit) {
-    std::string path = fmt::format("/v1/shop?lang={}&limit={}", Url::Escape(stores.settings.GetLanguageKey()), ClampPageSize(limit));
+    std::string path =
+        fmt::format("/v1/shop?lang={}&limit={}", Url::Escape(stores.settings.GetLanguageKey()), ClampPageSize(limit));
     if (!cursor.empty()) path += "&cursor=" + Url::Escape(cursor);
     return api->Fetch<ShopItemsPage>({.path = path, .reportErrors = true});
 }

@@ -15,10 +15,12 @@ namespace Shared = VelmoraShared::ChatAccess;
 
 namespace {
 
-constexpr RefusalCodes NameCodes{ErrorCode::NameTaken, ErrorCode::NameRejected, ErrorCode::NotFound, ErrorCode::NameChangeLimitReached};
+constexpr RefusalCodes NameCodes{ErrorCode::NameTaken, ErrorCode::NameRejected, ErrorCode::NotFound,
+                                 ErrorCode::NameChangeLimitReached};
 
 Task<bool> SendFriendActionAsync(ApiClient& api, ApiCall call, ErrorCode notFoundCode = ErrorCode::NotFound) {
-    call.codes = {ErrorCode::FriendRequestUnavailable, ErrorCode::BadRequest, notFoundCode, ErrorCode::FriendRequestCooldown};
+    call.codes = {ErrorCode::FriendRequestUnavailable, ErrorCode::BadRequest, notFoundCode,
+                  ErrorCode::FriendRequestCooldown};
     call.reportErrors = true;
     return api.Perform(std::move(call));
 }
@@ -29,18 +31,19 @@ std::vector<DTOs::FriendCandidateLookupRequest> InBatches(const std::vector<std:
     std::vector<DTOs::FriendCandidateLookupRequest> batches;
     for (const std::string& id : ids) {
         if (Unicode::IsBlank(id) || !seen.insert(Unicode::FoldCase(id)).second) continue;
-        if (batches.empty() || batches.back().PlayFabIds.size() == BackendClient::MaxCandidateLookupIds) batches.emplace_back();
+        if (batches.empty() || batches.back().PlayFabIds.size() == BackendClient::MaxCandidateLookupIds)
+            batches.emplace_back();
         batches.back().PlayFabIds.push_back(id);
     }
     return batches;
 }
 
-    struct AccessFlags {
-        std::optional<int> chatTier;
-        bool requiresNativeRefresh = false;
-        bool manualDobLocked = false;
-        RECORD_FIELDS(chatTier, requiresNativeRefresh, manualDobLocked)
-    };
+struct AccessFlags {
+    std::optional<int> chatTier;
+    bool requiresNativeRefresh = false;
+    bool manualDobLocked = false;
+    RECORD_FIELDS(chatTier, requiresNativeRefresh, manualDobLocked)
+};
 
 /// A server may give the source by its number or by its name.
 std::optional<AgeGate::ChatAccessResponse> ReadAccess(const HttpResponse& response) {
@@ -48,26 +51,32 @@ std::optional<AgeGate::ChatAccessResponse> ReadAccess(const HttpResponse& respon
     if (!access) return std::nullopt;
     const nlohmann::json json = RecordReader::Parse(response.body);
     const nlohmann::json* source = RecordReader::FindMember(json, "verificationSource");
-    const std::string sourceText = source && source->is_number() ? source->dump() : source ? JsonCodec<std::string>::Read(*source) : "";
+    const std::string sourceText = source && source->is_number() ? source->dump()
+                                   : source                      ? JsonCodec<std::string>::Read(*source)
+                                                                 : "";
     return {{access->chatTier, sourceText, access->requiresNativeRefresh, access->manualDobLocked}};
 }
 
 }  // namespace
 
-BackendClient::List<DTOs::FriendResponse> BackendClient::GetFriends(std::optional<UtcTime> cursorDate, const std::string& cursorPlayFabId, int limit) {
+BackendClient::List<DTOs::FriendResponse> BackendClient::GetFriends(std::optional<UtcTime> cursorDate,
+                                                                    const std::string& cursorPlayFabId, int limit) {
     std::string path = fmt::format("/v1/friends?limit={}", ClampPageSize(limit));
     if (cursorDate && !Unicode::IsBlank(cursorPlayFabId)) {
-        path += fmt::format("&cursorDate={}&cursorPlayFabId={}", Url::Escape(FormatCursorDate(*cursorDate)), Url::Escape(cursorPlayFabId));
+        path += fmt::format("&cursorDate={}&cursorPlayFabId={}", Url::Escape(FormatCursorDate(*cursorDate)),
+                            Url::Escape(cursorPlayFabId));
     }
     return api->Fetch<std::vector<DTOs::FriendResponse>>({.path = path, .reportErrors = true});
 }
 
-BackendClient::List<DTOs::FriendRequestResponse> BackendClient::GetFriendRequests(const std::string& type, int limit, bool reportErrors) {
+BackendClient::List<DTOs::FriendRequestResponse> BackendClient::GetFriendRequests(const std::string& type, int limit,
+                                                                                  bool reportErrors) {
     const auto path = fmt::format("/v1/friends/requests?type={}&limit={}", Url::Escape(type), ClampPageSize(limit));
     return api->Fetch<std::vector<DTOs::FriendRequestResponse>>({.path = path, .reportErrors = reportErrors});
 }
 
-BackendClient::List<DTOs::FriendCandidateResponse> BackendClient::GetFriendCandidates(std::vector<std::string> playFabIds) {
+BackendClient::List<DTOs::FriendCandidateResponse> BackendClient::GetFriendCandidates(
+    std::vector<std::string> playFabIds) {
     if (!IsLoggedIn()) co_return std::nullopt;
     std::vector<DTOs::FriendCandidateResponse> candidates;
     for (const auto& batch : InBatches(playFabIds)) {
@@ -123,9 +132,11 @@ BackendClient::Access BackendClient::SubmitChatDobAsync(int birthMonth, int birt
 BackendClient::Access BackendClient::SubmitNativeAgeSignalAsync(NativeAgeSignalResult signal) {
     if (signal.Status != AgeGate::NativeAgeSignalStatus::Shared) co_return std::nullopt;
     using enum Shared::ChatVerificationSource;
-    const Shared::SubmitNativeAgeSignalRequest body{signal.Source == AgeGate::NativeAgeSignalSource::Apple ? Apple : GooglePlay,
+    const Shared::SubmitNativeAgeSignalRequest body{
+        signal.Source == AgeGate::NativeAgeSignalSource::Apple ? Apple : GooglePlay,
         Shared::NativeAgeSignalStatus::Shared, signal.LowerBound, signal.UpperBound, signal.DeclarationMethod};
-    co_return co_await api->Fetch<AgeGate::ChatAccessResponse>({"POST", "/v1/chat/access/native-signal", ToJson(body)}, ReadAccess);
+    co_return co_await api->Fetch<AgeGate::ChatAccessResponse>({"POST", "/v1/chat/access/native-signal", ToJson(body)},
+                                                               ReadAccess);
 }
 
 Task<bool> BackendClient::SubmitChatReport(ChatMessage message, std::string roomId) {
@@ -138,7 +149,8 @@ BackendClient::Answer<DTOs::TextModerationResponse> BackendClient::CheckText(std
     if (!IsLoggedIn()) co_return std::nullopt;
     try {
         const std::string body = ToJson(DTOs::TextModerationRequest{text});
-        const HttpResponse response = co_await api->SendRequestAsync({.method = "POST", .url = "/v1/moderation/check", .json = body});
+        const HttpResponse response =
+            co_await api->SendRequestAsync({.method = "POST", .url = "/v1/moderation/check", .json = body});
         co_return ApiClient::ReadJson<DTOs::TextModerationResponse>(response);
     } catch (const std::exception&) {
         co_return std::nullopt;
@@ -146,7 +158,10 @@ BackendClient::Answer<DTOs::TextModerationResponse> BackendClient::CheckText(std
 }
 
 Task<bool> BackendClient::UpdateDisplayName(const std::string& newName) {
-    const ApiCall call{.method = "PATCH", .path = "/v1/players/displayname", .json = ToJson(DTOs::RenamePlayerRequest{newName}), .mode = LoadingMode::Hard};
+    const ApiCall call{.method = "PATCH",
+                       .path = "/v1/players/displayname",
+                       .json = ToJson(DTOs::RenamePlayerRequest{newName}),
+                       .mode = LoadingMode::Hard};
     return api->WrapRequest(call, [this](const HttpResponse& response) {
         const auto renamed = ApiClient::ReadJson<DTOs::RenamePlayerRequest>(response, NameCodes);
         if (renamed) stores.session.SetPlayerName(renamed->DisplayName);

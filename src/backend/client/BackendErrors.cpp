@@ -4,7 +4,8 @@
 
 void EnsureSuccess(const HttpResponse& response, const RefusalCodes& codes) {
     if (response.IsSuccess()) return;
-    if (response.status == 503 && response.reason == OfflineReason) throw BackendException(ErrorCode::NetworkUnreachable);
+    if (response.status == 503 && response.reason == OfflineReason)
+        throw BackendException(ErrorCode::NetworkUnreachable);
     if (response.status >= 500) throw BackendException(ErrorCode::ServerError);
     switch (response.status) {
         case 400: throw BackendException(codes.badRequest);
@@ -23,5 +24,6 @@ void ReportFailure(const std::exception& failure, bool showToast) {
     if (!refusal) {
         Log::Warning("BackendClient request failed ({}): {}", isTransport ? "ServerError" : "Unknown", failure.what());
     }
-    if (showToast) ErrorToast::Show(refusal ? refusal->Code : isTransport ? ErrorCode::ServerError : ErrorCode::Unknown);
+    if (showToast)
+        ErrorToast::Show(refusal ? refusal->Code : isTransport ? ErrorCode::ServerError : ErrorCode::Unknown);
 }

@@ -2,8 +2,8 @@
 
 #include "backend/BackendClient.h"
 #include "core/Lookup.h"
-#include "storage/maps/MapSyncPlanner.h"
 #include "core/UnixMillis.h"
+#include "storage/maps/MapSyncPlanner.h"
 #include "storage/sync/PlayerStores.h"
 
 using Responses::FavoriteResponse;
@@ -31,7 +31,8 @@ Task<std::set<std::string>> SendDeletions(auto& library, std::function<Task<bool
     std::erase_if(tombstones, [](const auto& entry) { return !entry->IsDeleted; });
     std::set<std::string> deleted;
     for (const auto& entry : tombstones) {
-        const bool isOnlyLocal = MapSyncPlanner::DecideDeleted(entry->RemoteRevision) == MapSyncPlanner::DeletedMapAction::ForgetLocally;
+        const bool isOnlyLocal =
+            MapSyncPlanner::DecideDeleted(entry->RemoteRevision) == MapSyncPlanner::DeletedMapAction::ForgetLocally;
         if (!isOnlyLocal && !co_await deleteRemote(entry->Key())) continue;
         library.RemoveEntryPermanently(entry->Key(), SaveLater);
         deleted.insert(entry->Key());
@@ -52,20 +53,28 @@ void StoreUploaded(auto& library, const auto& entry) {
 }
 
 void BecomeStubOf(LocalMapEntry& local, const OwnedMapResponse& remote) {
-    local = {.MapId = remote.Id, .Visibility = remote.Visibility, .UpdatedAt = ToUnixMillis(remote.DateUpdated),
-             .ContentHash = local.ContentHash, .IsStub = true, .Name = remote.Name, .RemoteRevision = remote.Revision};
+    local = {.MapId = remote.Id,
+             .Visibility = remote.Visibility,
+             .UpdatedAt = ToUnixMillis(remote.DateUpdated),
+             .ContentHash = local.ContentHash,
+             .IsStub = true,
+             .Name = remote.Name,
+             .RemoteRevision = remote.Revision};
 }
 
 class MapPass {
 public:
-    MapPass(BackendClient& backend, PlayerStores& stores) : backend(backend), session(stores.session), maps(stores.maps) {}
+    MapPass(BackendClient& backend, PlayerStores& stores)
+        : backend(backend), session(stores.session), maps(stores.maps) {}
 
     Task<> Run(std::vector<OwnedMapResponse> remoteMaps) {
         std::set<std::string> ids;
         for (const auto& remote : remoteMaps) {
-            if (!ids.insert(remote.Id).second) throw std::runtime_error("The server lists the map " + remote.Id + " twice");
+            if (!ids.insert(remote.Id).second)
+                throw std::runtime_error("The server lists the map " + remote.Id + " twice");
         }
-        const auto deleted = co_await SendDeletions(maps, [this](const std::string& id) { return backend.DeleteMap(id); });
+        const auto deleted =
+            co_await SendDeletions(maps, [this](const std::string& id) { return backend.DeleteMap(id); });
         for (const auto& remote : remoteMaps) {
             if (deleted.contains(remote.Id) || maps.GetEntry(remote.Id)) continue;
             const auto stub = std::make_shared<LocalMapEntry>();
@@ -115,7 +124,8 @@ private:
 
     Task<> TryUploadMapAsync(Entry local) {
         const std::string creatorName = backend.CreatorDisplayName();
-        if (creatorName.empty()) co_return Log::Warning("[MapSyncService] Skipping upload: player identity not available.");
+        if (creatorName.empty())
+            co_return Log::Warning("[MapSyncService] Skipping upload: player identity not available.");
         const MapWriteSnapshot snapshot(*local);
         const auto level = maps.LoadMapData(local->MapId);
         const auto cover = maps.LoadCover(local->MapId);
@@ -123,7 +133,8 @@ private:
 
         bool isGone = false;
         const auto written = co_await backend.UploadMap(
-            {local->MapId, local->Name, creatorName, local->Visibility, level, Bytes(cover->begin(), cover->end())}, [&] { isGone = true; });
+            {local->MapId, local->Name, creatorName, local->Visibility, level, Bytes(cover->begin(), cover->end())},
+            [&] { isGone = true; });
         if (isGone && !IsOpenInSession(local->MapId) && ForkAsNewMap(local->MapId)) Drop(maps, local->MapId);
         if (!written) co_return;
         local->SyncedContentHash = snapshot.ContentHash;
@@ -153,20 +164,27 @@ Task<> UploadFavorite(BackendClient& backend, FavoriteLibrary& favorites, Favori
     const auto cover = favorites.LoadCover(entry->Id);
     if (!level || !cover) co_return;
     const auto source = entry->SourceMapId.empty() ? std::nullopt : std::optional(entry->SourceMapId);
-    if (!co_await backend.UploadFavorite({entry->Id, entry->Name, source, level, Bytes(cover->begin(), cover->end())})) co_return;
+    if (!co_await backend.UploadFavorite({entry->Id, entry->Name, source, level, Bytes(cover->begin(), cover->end())}))
+        co_return;
     entry->IsDirty = false;
     entry->RemoteRevision = 1;
     StoreUploaded(favorites, entry);
 }
 
-Task<> SettleFavorites(BackendClient& backend, FavoriteLibrary& favorites, std::vector<FavoriteResponse> remoteFavorites) {
-    const auto deleted = co_await SendDeletions(favorites, [&](const std::string& id) { return backend.DeleteFavorite(id); });
+Task<> SettleFavorites(BackendClient& backend, FavoriteLibrary& favorites,
+                       std::vector<FavoriteResponse> remoteFavorites) {
+    const auto deleted =
+        co_await SendDeletions(favorites, [&](const std::string& id) { return backend.DeleteFavorite(id); });
     std::set<std::string> remoteIds;
     for (const FavoriteResponse& remote : remoteFavorites) {
         remoteIds.insert(remote.Id);
         if (deleted.contains(remote.Id) || favorites.GetEntry(remote.Id)) continue;
-        const LocalFavoriteEntry stub{.SourceMapId = remote.SourceMapId.value_or(""), .DateCreated = ToUnixMillis(remote.DateCreated),
-                                      .IsStub = true, .Id = remote.Id, .Name = remote.Name, .RemoteRevision = 1};
+        const LocalFavoriteEntry stub{.SourceMapId = remote.SourceMapId.value_or(""),
+                                      .DateCreated = ToUnixMillis(remote.DateCreated),
+                                      .IsStub = true,
+                                      .Id = remote.Id,
+                                      .Name = remote.Name,
+                                      .RemoteRevision = 1};
         favorites.AddOrUpdateEntry(std::make_shared<LocalFavoriteEntry>(stub), SaveLater);
     }
     for (const auto& entry : favorites.GetAllEntries()) {

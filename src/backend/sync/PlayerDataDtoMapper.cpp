@@ -25,7 +25,8 @@ DTOs::PlayerData ToDto(const PlayerData& data) {
 
 PlayerData ToDomain(const DTOs::PlayerData& dto) {
     PlayerData data{.LevelAdjustments = dto.LevelAdjustments, .IsAdmin = dto.IsAdmin};
-    if (dto.SyncData) data.SyncData = SyncData{dto.SyncData->Revision, SyncData::NormalizeSaveTime(dto.SyncData->LastSaveUtcTime)};
+    if (dto.SyncData)
+        data.SyncData = SyncData{dto.SyncData->Revision, SyncData::NormalizeSaveTime(dto.SyncData->LastSaveUtcTime)};
     if (dto.MoneyData) data.MoneyData.emplace().Fields() = dto.MoneyData->Fields();
     if (dto.SettingsData) SharedFields(data.SettingsData.emplace()) = dto.SettingsData->Fields();
     if (dto.CosmeticInventories) data.CosmeticInventories = ToDomain(*dto.CosmeticInventories);

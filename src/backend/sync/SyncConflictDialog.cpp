@@ -13,7 +13,8 @@ constexpr float CloseDuration = 0.15f;
 constexpr float ClosedScale = 0.9f;
 
 void Describe(const PlayerData& data, const SyncConflictView::Version& version) {
-    version.saveTime->SetText(SyncConflictDialog::FormatUnixTimestamp(data.SyncData.value_or(SyncData()).lastSaveUtcTime));
+    version.saveTime->SetText(
+        SyncConflictDialog::FormatUnixTimestamp(data.SyncData.value_or(SyncData()).lastSaveUtcTime));
     version.regrabCount->SetText(std::to_string(data.MoneyData.value_or(MoneyData()).regrabsCount));
 }
 
@@ -27,7 +28,8 @@ void SyncConflictDialog::Awake() {
     view = BuildSyncConflictLayout(Object());
     view.local.keep->clicked.Subscribe(*this, [this] { OnKeepLocal(); });
     view.cloud.keep->clicked.Subscribe(*this, [this] { OnKeepCloud(); });
-    backend.OnSyncConflict.Subscribe(*this, [this](const PlayerData& local, const PlayerData& cloud) { OnSyncConflict(local, cloud); });
+    backend.OnSyncConflict.Subscribe(
+        *this, [this](const PlayerData& local, const PlayerData& cloud) { OnSyncConflict(local, cloud); });
 }
 
 void SyncConflictDialog::OnSyncConflict(const PlayerData& local, const PlayerData& cloud) {
@@ -63,7 +65,8 @@ void SyncConflictDialog::Open() {
 void SyncConflictDialog::Close() {
     Tween::Cancel(*view.panel);
     const auto hide = [this] { view.group->Object().SetActive(false); };
-    Tween::Scale(*view.panel, Vector3(ClosedScale), CloseDuration, {.ease = Ease::InQuint, .realTime = true, .onComplete = hide});
+    Tween::Scale(*view.panel, Vector3(ClosedScale), CloseDuration,
+                 {.ease = Ease::InQuint, .realTime = true, .onComplete = hide});
     Fade(0, CloseDuration, Ease::InQuad);
 }
 

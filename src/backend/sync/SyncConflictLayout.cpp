@@ -11,7 +11,8 @@ Label* AddFact(SceneObject& card, std::string_view key, TextRole role, std::stri
     return AddLabel(fact, {}, role).Named(std::move(name)).Centered();
 }
 
-SyncConflictView::Version AddVersion(SceneObject& row, const std::string& name, std::string_view icon, std::string_view titleKey) {
+SyncConflictView::Version AddVersion(SceneObject& row, const std::string& name, std::string_view icon,
+                                     std::string_view titleKey) {
     const auto card = AddCard(row).Flex().Column(24).Padding(32);
     const auto title = AddRow(card, 12).Justified(Align::Center);
     AddIcon(title, icon).Tinted(Theme::Current().accent);
@@ -30,6 +31,7 @@ SyncConflictView BuildSyncConflictLayout(SceneObject& owner) {
     dialog->isDismissible = false;
     AddLabel(dialog->Body(), "sync_conflict.message").Muted().Wrapped();
     const auto row = AddRow(dialog->Body(), 32, Align::Stretch);
-    return {dialog.Object().Get<CanvasGroup>(), &dialog->Body(), AddVersion(row, "Local", "computer", "sync_conflict.local"),
+    return {dialog.Object().Get<CanvasGroup>(), &dialog->Body(),
+            AddVersion(row, "Local", "computer", "sync_conflict.local"),
             AddVersion(row, "Cloud", "cloud", "sync_conflict.cloud")};
 }
