@@ -3,14 +3,14 @@
 #include "ui_quad.glsl"
 
 uniform vec2 screenSize;
+uniform vec4 region;  // the part to draw, from its bottom left to its top right, in pixels from the center
 
 out vec2 uv;     // 0 to 1 across the widget, or across the shown part of its texture
 out vec2 local;  // pixels from the widget's center
 out vec4 tint;   // alpha not multiplied in
 
 void main() {
-    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0 - 1.0;
-    local = corner * (HALF_SIZE + MARGIN);
+    local = mix(region.xy, region.zw, vec2(gl_VertexID & 1, gl_VertexID >> 1));
     vec2 across = local / (2.0 * HALF_SIZE) + 0.5;
     uv = mix(UV_RECT.xy, UV_RECT.zw, across);
     tint = mix(BOTTOM_COLOR, TOP_COLOR, across.y);

@@ -1,6 +1,6 @@
 // The layout of a quad's values; UiRenderer packs them in this order. Lengths are pixels.
 
-uniform vec4 quad[8];
+uniform vec4 quad[7];
 
 #define CENTER quad[0].xy
 #define HALF_SIZE quad[0].zw
@@ -14,4 +14,3 @@ uniform vec4 quad[8];
 #define BORDER quad[6].y
 #define SOFTNESS quad[6].z
 #define FILL quad[6].w
-#define MARGIN quad[7].x

@@ -9,6 +9,7 @@
 #include "engine/objects/Time.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "gymnast/AudioManager.h"
+#include "menu/MenuScene.h"
 #include "scene/GameScene.h"
 #include "scene/hud/TouchVisualizerManager.h"
 
@@ -48,7 +49,7 @@ Game::~Game() {
 }
 
 void Game::RegisterScenes() {
-    World::Current().RegisterScene(SceneId::Menu, [] {});
+    World::Current().RegisterScene(SceneId::Menu, [this] { BuildMenuScene({stores, backend}); });
     World::Current().RegisterScene(SceneId::Game, [this] { BuildGameScene(services); });
 }
 

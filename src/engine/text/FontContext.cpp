@@ -76,6 +76,12 @@ ContextPointer NewContext(FontFace face, bool rightToLeft, std::string_view lang
 
 }  // namespace
 
+/// Fontconfig refers to its memory by offsets, which the leak checker cannot follow, so it would report as lost what
+/// the font map still holds.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+
 FontContext::LayoutPointer FontContext::NewLayout(FontFace face, bool rightToLeft) {
     static std::map<std::tuple<FontFace, bool, std::string_view>, ContextPointer> contexts;
     const std::string_view language = face == FontFace::Icons ? "en" : Localization::Current().code;

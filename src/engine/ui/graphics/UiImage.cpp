@@ -44,6 +44,7 @@ UiQuad UiImage::Shadow() const {
     quad.look = UiQuad::Look::Shadow;
     quad.radius = cornerRadius + spread;
     quad.softness = elevation * ShadowSoftnessPerElevation;
+    quad.isHollow = Faded(color).a >= 1;
     return quad;
 }
 

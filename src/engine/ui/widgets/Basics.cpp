@@ -115,6 +115,6 @@ Widget<> AddEmptyState(SceneObject& parent, std::string_view icon, std::string_v
     AddIcon(disc, icon, 88).Muted();
     AddBox(state).Height(6);
     AddLabel(state, titleKey, TextRole::Heading).Centered();
-    if (!hintKey.empty()) AddLabel(state, hintKey).Muted().Centered().Wrapped().MaxSize(820);
+    if (!hintKey.empty()) AddLabel(state, hintKey).Muted().Centered().Wrapped().MaxSize(1000);
     return state;
 }

@@ -1,0 +1,207 @@
+#include <gmock/gmock.h>
+
+#include "engine/objects/Screen.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/VisibleWidgets.h"
+#include "menu/MenuPlayer.h"
+#include "menu/UIMenu.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using namespace MenuPlayer;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class OfflineMenuTest : public testing::Test {
+protected:
+    OfflineMenuTest() { game.Do("step 1"); }
+    ~OfflineMenuTest() override { EXPECT_THAT(log.errors, IsEmpty()); }
+
+    PlayerStores& Stores() { return game->Stores(); }
+    std::string Scene() { return game.State()["scene"]; }
+
+    void Taps(std::initializer_list<const char*> labels) {
+        for (const char* label : labels) game.Tap(label);
+    }
+
+    LogCapture log;
+    LocalGame game;
+};
+
+TEST_F(OfflineMenuTest, PlaysABuiltInMapAndReturns) {
+    Taps({"Solo", "Vault"});
+    EXPECT_EQ(Scene(), "game");
+    EXPECT_EQ(ToJson(Stores().level.LevelData().GroundTransforms),
+              ToJson(Stores().storage.LoadResourceObject<LevelData>("Maps", "Vault")->GroundTransforms));
+    game.Tap("Home");
+    EXPECT_EQ(Scene(), "menu");
+    EXPECT_TRUE(Stores().level.IsMapEmpty());
+}
+
+TEST_F(OfflineMenuTest, TheTutorialButtonPulsesUntilItHasBeenUsed) {
+    const auto isPulsing = [&] {
+        game.Do("step 1.3");
+        return World::Current().SceneRoot().Find("Tutorial")->LocalScale().x != 1;
+    };
+    EXPECT_TRUE(isPulsing());
+    game.Tap("Tutorial");
+    EXPECT_EQ(Stores().session.IsTutorialMode(), TutorialVariant::Restart);
+    game.Relaunch();
+    EXPECT_FALSE(isPulsing());
+}
+
+TEST_F(OfflineMenuTest, OnlineScreensSayWhyTheyAreEmptyAndEscapeLeavesEach) {
+    EXPECT_TRUE(game.Shows("menu.offline"));
+    for (const auto path : {std::initializer_list<const char*>{"Online"}, {"Friends"}, {"Solo", "Popular"}}) {
+        Taps(path);
+        EXPECT_TRUE(game.Shows("menu.offline_hint")) << *path.begin();
+        EXPECT_FALSE(game.Shows("Solo"));
+        Press(game, "Escape");
+    }
+    EXPECT_TRUE(game.Shows("Solo"));
+}
+
+TEST_F(OfflineMenuTest, ANewMapOpensTheEditorUnderAFreeName) {
+    SaveOwnMap(Stores(), "Tower");
+    Taps({"Solo", "MyMaps", "NewMap"});
+    Enter(game, "NewMapName", "\u3000");
+    game.Tap("CreateMap");
+    EXPECT_EQ(Scene(), "menu");
+
+    Enter(game, "NewMapName", "tower\u3000");
+    EXPECT_TRUE(Stores().session.IsEditing());
+    EXPECT_EQ(Stores().session.EditingMapName(), "tower (2)");
+    EXPECT_EQ(Stores().maps.GetVisibleEntries().size(), 1u) << "nothing is saved yet";
+}
+
+TEST_F(OfflineMenuTest, RenamingTrimsStopsAtTheLimitAndRefusesPersonalInformation) {
+    SaveOwnMap(Stores(), "Tower");
+    Taps({"Solo", "MyMaps"});
+    const std::pair<std::string, std::string> cases[] = {
+        {"\u3000", "Tower"}, {"me@example.com", "Tower"}, {std::string(60, 'x'), std::string(50, 'x')}, {"\u00A0Größe\u00A0", "Größe"}};
+    for (const auto& [typed, expected] : cases) {
+        Enter(game, "MapName", typed);
+        EXPECT_THAT(TextsOf(game, "MapName"), ElementsAre(expected));
+        if (typed.find('@') != typed.npos) EXPECT_TRUE(game.Shows("Please don't share e-mail addresses."));
+    }
+    game.Tap("Visibility");
+    game.Relaunch();
+    EXPECT_EQ(Stores().maps.GetVisibleEntries().at(0)->Name, "Größe");
+    EXPECT_EQ(Stores().maps.GetVisibleEntries().at(0)->Visibility, MapVisibility::Friends);
+}
+
+TEST_F(OfflineMenuTest, OwnMapsAreEditedDuplicatedAndDeleted) {
+    const auto tower = SaveOwnMap(Stores(), "Tower");
+    Taps({"Solo", "MyMaps", "Edit"});
+    EXPECT_EQ(Stores().session.EditingMapId(), tower->MapId);
+    EXPECT_TRUE(Stores().session.IsEditing());
+
+    game.Relaunch();
+    Taps({"Solo", "MyMaps", "Duplicate"});
+    EXPECT_EQ(Stores().session.EditingMapName(), "Tower (2)");
+
+    game.Relaunch();
+    Taps({"Solo", "MyMaps", "Remove", "Cancel"});
+    EXPECT_EQ(TextsOf(game, "MapName").size(), 2u);
+    Taps({"Remove", "Delete", "Remove", "Delete"});
+    EXPECT_THAT(Stores().maps.GetVisibleEntries(), IsEmpty());
+    EXPECT_TRUE(game.Shows("Build your first map"));
+}
+
+TEST_F(OfflineMenuTest, FavoritesAreScrolledPlayedAndRemoved) {
+    Stores().level.LoadResourceMap("Rings");
+    for (int i = 0; i < 30; ++i) {
+        Stores().favorites.SaveFavorite(Stores().level.LevelData(), fmt::format("Kept {}", i), {}, {});
+        game.Do("step 0.02");
+    }
+    Taps({"Solo", "Favorites", "Remove", "Delete"});
+    EXPECT_FALSE(game.Shows("Kept 29") || game.Shows("Kept 0"));
+    Scroll(game, 50);
+    game.Tap("Kept 0");
+    EXPECT_EQ(Scene(), "game");
+}
+
+TEST_F(OfflineMenuTest, ASecondTapWaitsForAMapThatIsLoadingAndAFailureShowsAToast) {
+    const auto stub = SaveOwnMap(Stores(), "On the server");
+    Stores().maps.DeleteFiles(stub->MapId);
+    stub->IsStub = true;
+    CompletionSource<std::optional<LevelData>> download;
+    Stores().level.RemoteMapDataProvider = [&](std::string) { return download.GetTask(); };
+
+    Taps({"Solo", "MyMaps", "Play", "BuiltIn", "Rings"});
+    EXPECT_EQ(Scene(), "menu");
+    download.TrySetResult(std::nullopt);
+    game.Do("step 0.3");
+    EXPECT_TRUE(game.Shows("That map could not be loaded."));
+    game.Tap("Rings");
+    EXPECT_EQ(Scene(), "game");
+}
+
+TEST_F(OfflineMenuTest, EverySettingIsKeptAfterARestart) {
+    game.Tap("Settings");
+    for (const char* slider : {"Graphics", "Strength", "TwistSpeed"}) {
+        const Vector2 point = VisibleWidgets::PointToTap(slider) / Screen::Current().Size();
+        game.Do("touch 0 {} {}", point.x, point.y);
+        game.Do("step 0.02");
+        game.Do("touch 0 {} {}", slider[0] == 'S' ? 1 : 0, point.y);
+        game.Do("lift 0");
+        game.Do("step 0.1");
+    }
+    Taps({"Music", "Sounds", "ReverseTwist", "ReversePommel", "ShowButtons", "ShowTouches", "FrameRate", "30 FPS", "Language", "Deutsch"});
+    EXPECT_TRUE(game.Shows("Einstellungen"));
+
+    game.Relaunch();
+    const SettingsData& kept = Stores().settings.SettingsData();
+    EXPECT_THAT((std::array{kept.musicVolume, kept.soundsVolume, kept.playerStrength, kept.twistSpeed}), ElementsAre(0.5f, 0.5f, 10, -10));
+    EXPECT_TRUE(kept.reverseTwist && kept.reversePommel && !kept.showButtons && kept.showTouchInputs);
+    EXPECT_EQ(Screen::Current().targetFrameRate, 30);
+    game.Tap("Settings");
+    for (const char* text : {"Deutsch", "30 FPS", "Niedrig", "200%", "0%", "50%"}) EXPECT_TRUE(game.Shows(text)) << text;
+}
+
+TEST_F(OfflineMenuTest, TheBanPanelKeepsItsOwnTextWhereNoneIsGiven) {
+    UIMenu::singleton->ShowBanPanel("Cheating", "");
+    game.Do("step 0.5");
+    EXPECT_THAT(TextsOf(game, "BanReason"), ElementsAre("Cheating"));
+    EXPECT_THAT(TextsOf(game, "BanDate"), ElementsAre("—"));
+    Taps({"OK", "Solo"});
+}
+
+/// Fails for a text that is cut short or that sticks out of the screen, and for texts that overlap.
+void ExpectTidyTexts(const std::string& where) {
+    std::vector<VisibleWidget> texts = VisibleWidgets::List();
+    std::erase_if(texts, [](const VisibleWidget& widget) { return widget.control; });
+    for (auto text = texts.begin(); text != texts.end(); ++text) {
+        EXPECT_FALSE(text->isCutShort) << text->text << where;
+        EXPECT_EQ(text->rect.Grown(1).Intersection({{0, 0}, Screen::Current().Size()}), text->rect.Grown(1)) << text->text << where;
+        for (auto other = texts.begin(); other != text; ++other) {
+            EXPECT_TRUE(text->rect.Grown(-2).Intersection(other->rect).IsEmpty()) << text->text << " on " << other->text << where;
+        }
+    }
+}
+
+TEST_F(OfflineMenuTest, EveryScreenIsTidyInEveryLanguageAndShape) {
+    const auto inspect = [&] {
+        for (const PixelSize& size : {PixelSize(1024, 768), PixelSize(2520, 1080), PixelSize(1280, 720)}) {
+            Screen::Current() = {.width = size.x, .height = size.y};
+            for (const Language& language : Localization::Languages()) {
+                Localization::SetLanguage(language.name);
+                game.Do("step 0.04");
+                ExpectTidyTexts(fmt::format(" in {} at {}x{}", language.code, size.x, size.y));
+            }
+        }
+    };
+    SaveOwnMap(Stores(), "Tower");
+    UIMenu::singleton->ShowWhenOnline();
+    for (const char* control : {"Solo", "MyMaps", "Favorites", "Recent", "Search", "Back", "Online", "CreateRoom", "Back",
+                                "Back", "Friends", "RequestsTab", "FindFriendsTab", "Back"}) {
+        game.Tap(control);
+        inspect();
+    }
+    game.Tap("Settings");
+    World::Current().SceneRoot().Find("StartScreen")->SetActive(false);
+    inspect();
+}
+
+}  // namespace
