@@ -23,7 +23,8 @@ private:
     Task<std::optional<Page>> Request(const int& after) override {
         Page page;
         for (int i = after; i < SharedMapCount && page.size() < SharedMapsPageSize; ++i) {
-            page.push_back({std::to_string(i), fmt::format("Map number {}", i), fmt::format("Player {}", i % 97), i + 1});
+            page.push_back(
+                {std::to_string(i), fmt::format("Map number {}", i), fmt::format("Player {}", i % 97), i + 1});
         }
         co_return page;
     }
@@ -59,8 +60,9 @@ void ScrollSharedMaps(benchmark::State& state) {
     frame.sheet.Object().SetActive(true);
 
     SceneObject& page = AddBox(frame.sheet).Flex();
-    OnlookerContext context(page.Add<CoverQueue>(
-        game->Stores().storage, CoverQueue::Downloads{{}, [&](ImageSource, const std::string&) { return Serve(cover); }}));
+    OnlookerContext context(
+        page.Add<CoverQueue>(game->Stores().storage,
+                             CoverQueue::Downloads{{}, [&](ImageSource, const std::string&) { return Serve(cover); }}));
     const ListView widgets = LayOutList(page, CellLayouts::SharedMap(), {"search", "maps.empty.shared"});
     auto& list = page.Add<ReusableMapScroller>(widgets);
     list.Initialize(std::make_shared<ManySharedMaps>(), context);

@@ -16,7 +16,8 @@ Routine CategoryScrollHint::PlayHint() {
     restingPosition = scrollRect.NormalizedPosition();
     isHinting = true;
     for (float elapsed = 0; elapsed < HintSeconds; elapsed += Time::RealDelta()) {
-        scrollRect.SetNormalizedPosition(Math::Lerp(1, restingPosition, Evaluate(Ease::InOutSine, elapsed / HintSeconds)));
+        scrollRect.SetNormalizedPosition(
+            Math::Lerp(1, restingPosition, Evaluate(Ease::InOutSine, elapsed / HintSeconds)));
         co_await Wait::NextFrame();
     }
     Cancel(true);

@@ -44,7 +44,11 @@ CoverQueue::Downloads CoverDownloads(BackendClient& backend) {
 
 UIAnimations::View AnimatedParts(const MenuView& view, SceneObject& camera) {
     const auto buttons = view.start.buttonColumn->Children();
-    return {{buttons.begin(), buttons.end()}, &view.start.tutorialButton->Object(), view.maps.panel, view.rooms.panel, &camera};
+    return {{buttons.begin(), buttons.end()},
+            &view.start.tutorialButton->Object(),
+            view.maps.panel,
+            view.rooms.panel,
+            &camera};
 }
 
 void AddFriends(const FriendsView& friends, const StartScreenView& start, const MenuServices& services, UIMenu& menu,

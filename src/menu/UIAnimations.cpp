@@ -22,7 +22,8 @@ float ScreenWidth(const RectTransform& panel) {
 void Slide(RectTransform& panel, float from, float to, TweenOptions options) {
     Tween::Cancel(panel.Object());
     panel.anchoredPosition.x = from;
-    Tween::Value(panel.Object(), from, to, Half, [&panel](float x) { panel.anchoredPosition.x = x; }, std::move(options));
+    Tween::Value(
+        panel.Object(), from, to, Half, [&panel](float x) { panel.anchoredPosition.x = x; }, std::move(options));
 }
 
 void SlideIn(RectTransform& panel) {
@@ -38,10 +39,12 @@ void UIAnimations::StartMenuAnimation() {
     };
     const auto pulse = [this] {
         if (Preferences::Current().GetInt(UIMenu::TutorialPlayedKey) != 0) return;
-        Tween::Scale(*view.tutorialButton, Vector3(PulseScale), PulseSeconds, {.ease = Ease::InOutSine, .loop = TweenLoop::PingPong});
+        Tween::Scale(*view.tutorialButton, Vector3(PulseScale), PulseSeconds,
+                     {.ease = Ease::InOutSine, .loop = TweenLoop::PingPong});
     };
     for (const SceneObject* button : view.startButtons) Tween::Cancel(*button);
-    Tween::Value(*view.startButtons.front(), 0.5f, 1.0f, AnimationDuration, scaleButtons, {.ease = Ease::OutElastic, .onComplete = pulse});
+    Tween::Value(*view.startButtons.front(), 0.5f, 1.0f, AnimationDuration, scaleButtons,
+                 {.ease = Ease::OutElastic, .onComplete = pulse});
     TurnCamera(*view.camera, {}, Half);
 }
 

@@ -75,7 +75,8 @@ void UIMenu::BindNewMapDialog() {
 
 void UIMenu::BindRoomScreen() {
     const auto showVisibility = [this] {
-        ShowVisibility(*view.rooms.roomVisibilityButton, isRoomPrivate ? MapVisibility::Friends : MapVisibility::Public);
+        ShowVisibility(*view.rooms.roomVisibilityButton,
+                       isRoomPrivate ? MapVisibility::Friends : MapVisibility::Public);
     };
     showVisibility();
     OnClick(view.rooms.roomVisibilityButton, [this, showVisibility] {
@@ -106,7 +107,8 @@ void UIMenu::ShowMapBrowser() {
 void UIMenu::ShowRoomList() {
     view.start.screen->SetActive(false);
     view.maps.panel->Object().SetActive(false);
-    if (!view.rooms.panel->Object().IsActive() || view.rooms.panel->anchoredPosition.x != 0) animations.OnlineAnimation();
+    if (!view.rooms.panel->Object().IsActive() || view.rooms.panel->anchoredPosition.x != 0)
+        animations.OnlineAnimation();
     Online();
 }
 

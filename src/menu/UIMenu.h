@@ -112,7 +112,9 @@ private:
     void Start() override;
     void OnDisable() override;
 
-    void OnClick(Button* button, std::function<void()> handler) { button->clicked.Subscribe(*this, std::move(handler)); }
+    void OnClick(Button* button, std::function<void()> handler) {
+        button->clicked.Subscribe(*this, std::move(handler));
+    }
     void BindStartScreen();
     void BindMapBrowser();
     void BindNewMapDialog();

@@ -67,13 +67,14 @@ Task<bool> UIMenu::LoadForLaunch(std::function<Task<bool>()> load, bool reportsF
     const ScopeExit release([this] { isMapLaunchInProgress = false; });
     const bool loaded = co_await load();
     if (!loaded && reportsFailure) ErrorToast::Show(ErrorCode::MapUnavailable);
-    co_return loaded && Exists() && !isJoiningRoom;
+    co_return loaded&& Exists() && !isJoiningRoom;
 }
 
 void UIMenu::ResourceMapOnClick(SceneObject& cell, const std::string& mapName) {
     if (IsBusy()) return;
     animations.MapClickAnimation(cell);
-    SelectMap(mapName, [this, mapName] { return stores.storage.LoadResourceWebP(CoverQueue::ResourceFolder, mapName); });
+    SelectMap(mapName,
+              [this, mapName] { return stores.storage.LoadResourceWebP(CoverQueue::ResourceFolder, mapName); });
     stores.level.LoadResourceMap(mapName);
     StartLevel();
 }

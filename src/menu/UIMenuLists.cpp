@@ -43,11 +43,13 @@ void UIMenu::InitializeFavoriteMapsRecyclable() {
 }
 
 void UIMenu::InitializeRecentMapsRecyclable() {
-    OpenRemoteList<RecentMapsDataSource>(*view.maps.recentMapsScroller, services.backend.client, *this, MapListMinReloadSeconds);
+    OpenRemoteList<RecentMapsDataSource>(*view.maps.recentMapsScroller, services.backend.client, *this,
+                                         MapListMinReloadSeconds);
 }
 
 void UIMenu::InitializePopularMapsRecyclable() {
-    OpenRemoteList<PopularMapsDataSource>(*view.maps.popularMapsScroller, services.backend.client, *this, MapListMinReloadSeconds);
+    OpenRemoteList<PopularMapsDataSource>(*view.maps.popularMapsScroller, services.backend.client, *this,
+                                          MapListMinReloadSeconds);
 }
 
 void UIMenu::InitializeRoomsRecyclable() {

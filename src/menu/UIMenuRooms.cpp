@@ -30,7 +30,8 @@ void UIMenu::FailedToConnect() {
 
 Task<> UIMenu::StartOnline() {
     if (!TryBeginJoin()) co_return;
-    const auto room = co_await services.backend.client.CreateServer(lastSelectedPrivacy, lastSelectedMap, ReadSelectedCover());
+    const auto room =
+        co_await services.backend.client.CreateServer(lastSelectedPrivacy, lastSelectedMap, ReadSelectedCover());
     if (!Exists()) co_return;
     if (!room || room->RoomId.value_or("").empty() || room->Port <= 0) co_return FailedToConnect();
     co_await JoinAndConnect(room->Ip.value_or(""), room->Port, *room->RoomId, AttemptsForNewRoom);

@@ -119,8 +119,9 @@ TEST_F(CoversTest, OnlyRoomsTakePngAndNobodyAnOversizedPicture) {
     Answer("LocalMap:huge", {Status::Success, WebP(4097)});
     Answer("OnlineRoom:huge", {Status::Success, ImageCodec::EncodePng(Bitmap(1, 4097))});
     Eventually([&] { return log.errors.size() == 3; });
-    EXPECT_THAT(log.errors, testing::UnorderedElementsAre("Cover decode failed: LocalMap:png", "Cover decode failed: LocalMap:huge",
-                                                          "Cover decode failed: OnlineRoom:huge"));
+    EXPECT_THAT(log.errors,
+                testing::UnorderedElementsAre("Cover decode failed: LocalMap:png", "Cover decode failed: LocalMap:huge",
+                                              "Cover decode failed: OnlineRoom:huge"));
 }
 
 TEST_F(CoversTest, LeavingTheMenuStopsTheWorkers) {

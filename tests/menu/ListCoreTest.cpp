@@ -30,7 +30,8 @@ protected:
             object.Add<Label>(Theme::Current().FontOf(TextRole::Body), Color::Black());
             object.Add<IdCell>();
         };
-        const ListView widgets{&AddRecyclingList(*view, {.cellHeight = 100}), cell, &AddLabel(canvas, "empty").Hidden().Object()};
+        const ListView widgets{&AddRecyclingList(*view, {.cellHeight = 100}), cell,
+                               &AddLabel(canvas, "empty").Hidden().Object()};
         list = &view.Object().Add<ContextListScroller<RoomResponse, IdCell, int>>(widgets);
         list->Initialize(std::make_shared<RoomsDataSource>([this](const std::string& cursor, int) {
                              cursors.push_back(cursor);
@@ -161,7 +162,8 @@ TEST(ListOrderTest, ApparatusMapsComeFirst) {
 
 TEST(ListOrderTest, RequestsAreNewestFirstAndIncomingOnesWinATie) {
     const auto request = [](int64_t id, int second) {
-        return Kestrin::Friends::FriendRequestResponse{.RequestId = id, .CreatedAt = UtcTime(std::chrono::seconds(second))};
+        return Kestrin::Friends::FriendRequestResponse{.RequestId = id,
+                                                       .CreatedAt = UtcTime(std::chrono::seconds(second))};
     };
     std::vector<int64_t> ids;
     for (const auto& item : Kestrin::Friends::FriendRequestsDataSource::Merge(

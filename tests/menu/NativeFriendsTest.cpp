@@ -27,11 +27,14 @@ protected:
         batchSizes.push_back(ids.size());
         if (lookupFails) co_return std::nullopt;
         std::vector<std::pair<std::string, std::string>> pairs;
-        for (const std::string& id : ids) pairs.emplace_back(id, accounts.contains(id) ? accounts[id] : "account-" + id);
+        for (const std::string& id : ids)
+            pairs.emplace_back(id, accounts.contains(id) ? accounts[id] : "account-" + id);
         co_return pairs;
     }
 
-    Task<ResolvedNativeFriendsResult> Discover(CancellationToken token = {}) { return service->DiscoverAsync("OWN", token); }
+    Task<ResolvedNativeFriendsResult> Discover(CancellationToken token = {}) {
+        return service->DiscoverAsync("OWN", token);
+    }
 
     void Befriend(int count) {
         for (int i = 0; i < count; ++i) platform.friends.push_back({std::to_string(i), "alias"});
@@ -46,7 +49,8 @@ protected:
     std::shared_ptr<INativeFriendsProvider> provider = std::make_shared<GooglePlayGamesNativeFriendsProvider>(platform);
     std::shared_ptr<Mapper> mapper = std::make_shared<Mapper>(Mapper::AccountLookup{
         [this] { return hasSession; }, [this](auto, std::vector<std::string> ids) { return LookUp(std::move(ids)); }});
-    std::shared_ptr<NativeFriendsDiscoveryService> service = std::make_shared<NativeFriendsDiscoveryService>(provider, mapper);
+    std::shared_ptr<NativeFriendsDiscoveryService> service =
+        std::make_shared<NativeFriendsDiscoveryService>(provider, mapper);
 };
 
 TEST_F(NativeFriendsTest, LoadsAtMostFourPagesAndLooksIdsUpInBatches) {
@@ -62,10 +66,12 @@ TEST_F(NativeFriendsTest, LoadsAtMostFourPagesAndLooksIdsUpInBatches) {
 }
 
 TEST_F(NativeFriendsTest, LeavesOutThePlayerTwinsAndThoseWithoutAnAccount) {
-    platform.friends = {{"me"}, {"a", "Ann"}, {"a", "Again"}, {" "}, {"second me"}, {"twin"}, {"stranger"}, {"b", "Bo"}};
+    platform.friends = {{"me"},        {"a", "Ann"}, {"a", "Again"}, {" "},
+                        {"second me"}, {"twin"},     {"stranger"},   {"b", "Bo"}};
     accounts = {{"second me", "own"}, {"twin", "ACCOUNT-A"}, {"stranger", ""}};
     std::vector<std::string> found;
-    for (const auto& person : Finish(Discover()).Friends) found.push_back(person.PlayFabId + " " + person.NativeProfile.Alias);
+    for (const auto& person : Finish(Discover()).Friends)
+        found.push_back(person.PlayFabId + " " + person.NativeProfile.Alias);
     EXPECT_THAT(found, ElementsAre("account-a Ann", "account-b Bo"));
 
     EXPECT_EQ(Finish(provider->ShowProfileAsync("me", "", "", {})), NativeFriendsPresentationStatus::PlayerNotFound);
@@ -93,7 +99,8 @@ TEST_F(NativeFriendsTest, FailuresBecomeStatusesAndALostRightClearsTheCache) {
         EXPECT_EQ(Finish(Discover()).Status, status);
         EXPECT_EQ(provider->CachedFriends().empty(), !keepsCache);
     }
-    service = std::make_shared<NativeFriendsDiscoveryService>(std::make_shared<UnavailableNativeFriendsProvider>(), mapper);
+    service =
+        std::make_shared<NativeFriendsDiscoveryService>(std::make_shared<UnavailableNativeFriendsProvider>(), mapper);
     EXPECT_EQ(Finish(Discover()).Status, Status::Unavailable);
 }
 

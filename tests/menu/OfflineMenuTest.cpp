@@ -78,8 +78,10 @@ TEST_F(OfflineMenuTest, ANewMapOpensTheEditorUnderAFreeName) {
 TEST_F(OfflineMenuTest, RenamingTrimsStopsAtTheLimitAndRefusesPersonalInformation) {
     SaveOwnMap(Stores(), "Tower");
     Taps({"Solo", "MyMaps"});
-    const std::pair<std::string, std::string> cases[] = {
-        {"\u3000", "Tower"}, {"me@example.com", "Tower"}, {std::string(60, 'x'), std::string(50, 'x')}, {"\u00A0Größe\u00A0", "Größe"}};
+    const std::pair<std::string, std::string> cases[] = {{"\u3000", "Tower"},
+                                                         {"me@example.com", "Tower"},
+                                                         {std::string(60, 'x'), std::string(50, 'x')},
+                                                         {"\u00A0Größe\u00A0", "Größe"}};
     for (const auto& [typed, expected] : cases) {
         Enter(game, "MapName", typed);
         EXPECT_THAT(TextsOf(game, "MapName"), ElementsAre(expected));
@@ -148,16 +150,19 @@ TEST_F(OfflineMenuTest, EverySettingIsKeptAfterARestart) {
         game.Do("lift 0");
         game.Do("step 0.1");
     }
-    Taps({"Music", "Sounds", "ReverseTwist", "ReversePommel", "ShowButtons", "ShowTouches", "FrameRate", "30 FPS", "Language", "Deutsch"});
+    Taps({"Music", "Sounds", "ReverseTwist", "ReversePommel", "ShowButtons", "ShowTouches", "FrameRate", "30 FPS",
+          "Language", "Deutsch"});
     EXPECT_TRUE(game.Shows("Einstellungen"));
 
     game.Relaunch();
     const SettingsData& kept = Stores().settings.SettingsData();
-    EXPECT_THAT((std::array{kept.musicVolume, kept.soundsVolume, kept.playerStrength, kept.twistSpeed}), ElementsAre(0.5f, 0.5f, 10, -10));
+    EXPECT_THAT((std::array{kept.musicVolume, kept.soundsVolume, kept.playerStrength, kept.twistSpeed}),
+                ElementsAre(0.5f, 0.5f, 10, -10));
     EXPECT_TRUE(kept.reverseTwist && kept.reversePommel && !kept.showButtons && kept.showTouchInputs);
     EXPECT_EQ(Screen::Current().targetFrameRate, 30);
     game.Tap("Settings");
-    for (const char* text : {"Deutsch", "30 FPS", "Niedrig", "200%", "0%", "50%"}) EXPECT_TRUE(game.Shows(text)) << text;
+    for (const char* text : {"Deutsch", "30 FPS", "Niedrig", "200%", "0%", "50%"})
+        EXPECT_TRUE(game.Shows(text)) << text;
 }
 
 TEST_F(OfflineMenuTest, TheBanPanelKeepsItsOwnTextWhereNoneIsGiven) {
@@ -174,9 +179,11 @@ void ExpectTidyTexts(const std::string& where) {
     std::erase_if(texts, [](const VisibleWidget& widget) { return widget.control; });
     for (auto text = texts.begin(); text != texts.end(); ++text) {
         EXPECT_FALSE(text->isCutShort) << text->text << where;
-        EXPECT_EQ(text->rect.Grown(1).Intersection({{0, 0}, Screen::Current().Size()}), text->rect.Grown(1)) << text->text << where;
+        EXPECT_EQ(text->rect.Grown(1).Intersection({{0, 0}, Screen::Current().Size()}), text->rect.Grown(1))
+            << text->text << where;
         for (auto other = texts.begin(); other != text; ++other) {
-            EXPECT_TRUE(text->rect.Grown(-2).Intersection(other->rect).IsEmpty()) << text->text << " on " << other->text << where;
+            EXPECT_TRUE(text->rect.Grown(-2).Intersection(other->rect).IsEmpty())
+                << text->text << " on " << other->text << where;
         }
     }
 }
@@ -194,8 +201,8 @@ TEST_F(OfflineMenuTest, EveryScreenIsTidyInEveryLanguageAndShape) {
     };
     SaveOwnMap(Stores(), "Tower");
     UIMenu::singleton->ShowWhenOnline();
-    for (const char* control : {"Solo", "MyMaps", "Favorites", "Recent", "Search", "Back", "Online", "CreateRoom", "Back",
-                                "Back", "Friends", "RequestsTab", "FindFriendsTab", "Back"}) {
+    for (const char* control : {"Solo", "MyMaps", "Favorites", "Recent", "Search", "Back", "Online", "CreateRoom",
+                                "Back", "Back", "Friends", "RequestsTab", "FindFriendsTab", "Back"}) {
         game.Tap(control);
         inspect();
     }

@@ -38,7 +38,8 @@ struct ScriptedGamesFriends : IGamesFriends {
         done(hasConsent ? UiStatus::Valid : UiStatus::UserClosed);
     }
 
-    void ShowCompareProfile(const std::string& playerId, const std::string& otherName, const std::string&, OnClosed done) override {
+    void ShowCompareProfile(const std::string& playerId, const std::string& otherName, const std::string&,
+                            OnClosed done) override {
         compared.push_back(playerId + " as " + otherName);
         done(UiStatus::UserClosed);
     }

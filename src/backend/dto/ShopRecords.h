@@ -1,17 +1,10 @@
 #pragma once
 
-#include "cosmetics/model/CosmeticKinds.h"
+#include "cosmetics/model/CosmeticInventories.h"
 #include "cosmetics/model/SerializableColor.h"
 
 // The shop's feed.
 namespace Velmora::Domain {
-
-struct ShopItemCosmetic {
-    Domain::Gender Gender = Domain::Gender::MALE;
-    Domain::CharacterCategory CharacterCategory = Domain::CharacterCategory::HAT;
-    int Index = 0;  ///< In the catalogue of that gender and category.
-    RECORD_FIELDS(Gender, CharacterCategory, Index)
-};
 
 /// One offer.
 struct ShopItem {

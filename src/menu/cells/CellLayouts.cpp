@@ -33,7 +33,9 @@ CoverImage* AddCover(SceneObject& frame) {
 
 Widget<Button> AddCornerButton(SceneObject& parent, std::string_view icon, std::string name) {
     const Vector2 inset(-CardInset - 8);
-    return AddIconButton(parent, icon, ButtonStyle::Glass, ActionSize).Named(std::move(name)).At(Anchor::TopRight, inset);
+    return AddIconButton(parent, icon, ButtonStyle::Glass, ActionSize)
+        .Named(std::move(name))
+        .At(Anchor::TopRight, inset);
 }
 
 /// A cover above a caption; all of it is one button.
@@ -96,13 +98,15 @@ void BuildCustomMap(SceneObject& cell) {
     play->face = play.Object().Add<UiImage>(Theme::Current().inset, CoverRadius());
     CustomMapCell::View view{.mainButton = play, .cover = AddCover(play)};
 
-    view.mapNameInputField = AddTextField(card, "maps.name_placeholder", MapNameMaxLength).Named("MapName").Height(ActionSize);
+    view.mapNameInputField =
+        AddTextField(card, "maps.name_placeholder", MapNameMaxLength).Named("MapName").Height(ActionSize);
     view.mapNameInputField->Line().font = Theme::Current().FontOf(TextRole::Button);
     const auto actions = AddRow(card, CardInset);
     view.visibilityButton = AddVisibilityButton(actions).Flex().Height(ActionSize).Row(8).Padding({14, 0});
     view.visibilityButton->label->font.size = Theme::Current().FontOf(TextRole::Caption).size;
     view.editButton = AddIconButton(actions, "edit", ButtonStyle::Secondary, ActionSize).Named("Edit");
-    view.duplicateButton = AddIconButton(actions, "content_copy", ButtonStyle::Secondary, ActionSize).Named("Duplicate");
+    view.duplicateButton =
+        AddIconButton(actions, "content_copy", ButtonStyle::Secondary, ActionSize).Named("Duplicate");
     view.removeButton = AddCornerButton(card, "delete_outline", "Remove");
     cell.Add<CustomMapCell>(view);
 }

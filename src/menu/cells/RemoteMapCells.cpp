@@ -10,9 +10,11 @@ constexpr Color PrivateRoomColor{0, 1, 0.5f, 1};
 
 MapSharedCell::MapSharedCell(const View& view) : view(view) {
     const MapResponse& map = currentMap;
-    view.mainButton->clicked.Subscribe(*this, [this, &map] { context->MapDatabaseOnClick(Object(), map.Id, map.MapName); });
+    view.mainButton->clicked.Subscribe(*this,
+                                       [this, &map] { context->MapDatabaseOnClick(Object(), map.Id, map.MapName); });
     view.unshareButton->clicked.Subscribe(*this, [this, &map] { context->MapDatabaseUnshare(map.Id, map.MapName); });
-    view.removeAdminButton->clicked.Subscribe(*this, [this, &map] { context->MapDatabaseRemoveAdmin(map.Id, map.MapName); });
+    view.removeAdminButton->clicked.Subscribe(*this,
+                                              [this, &map] { context->MapDatabaseRemoveAdmin(map.Id, map.MapName); });
 }
 
 void MapSharedCell::ConfigureCell(const MapResponse& map, IMapCellContext& cellContext) {
@@ -28,8 +30,10 @@ void MapSharedCell::ConfigureCell(const MapResponse& map, IMapCellContext& cellC
 
 RoomCell::RoomCell(const View& view) : view(view), defaultPrivacyIndicatorColor(view.privacyIndicator->color) {
     const RoomResponse& room = currentRoom;
-    view.mainButton->clicked.Subscribe(*this, [this, &room] { context->RoomOnClick(room.Ip.value_or(""), room.Port, room.Id); });
-    view.removeAdminButton->clicked.Subscribe(*this, [this, &room] { context->RoomRemoveAdmin(room.Id, room.MapName); });
+    view.mainButton->clicked.Subscribe(
+        *this, [this, &room] { context->RoomOnClick(room.Ip.value_or(""), room.Port, room.Id); });
+    view.removeAdminButton->clicked.Subscribe(*this,
+                                              [this, &room] { context->RoomRemoveAdmin(room.Id, room.MapName); });
 }
 
 void RoomCell::ConfigureCell(const RoomResponse& room, IRoomCellContext& cellContext) {

@@ -16,7 +16,8 @@ constexpr double ShortestPauseSeconds = 0.1;
 
 /// A room's cover is whatever its creator's device sent.
 WebPImageLoader::Formats FormatsOf(ImageSource source) {
-    return source == ImageSource::OnlineRoom ? WebPImageLoader::Formats::AlsoPngAndJpeg : WebPImageLoader::Formats::WebP;
+    return source == ImageSource::OnlineRoom ? WebPImageLoader::Formats::AlsoPngAndJpeg
+                                             : WebPImageLoader::Formats::WebP;
 }
 
 }  // namespace
@@ -25,7 +26,8 @@ void CoverQueue::EnqueueImage(const std::string& id, CoverImage& image, const st
     EnqueueImageRequest({ImageSource::LocalMap, id, coverUrl.value_or(""), {}, true}, image);
 }
 
-void CoverQueue::EnqueueRoomImage(const std::string& id, CoverImage& image, const std::optional<std::string>& coverUrl) {
+void CoverQueue::EnqueueRoomImage(const std::string& id, CoverImage& image,
+                                  const std::optional<std::string>& coverUrl) {
     EnqueueImageRequest({ImageSource::OnlineRoom, id, coverUrl.value_or(""), {}, true}, image);
 }
 

@@ -30,7 +30,8 @@ std::string_view ActionKey(FriendRelationshipStatus status) {
 
 FriendCell::FriendCell(const View& view) : view(view) {
     view.joinButton->clicked.Subscribe(*this, [this] { actions->JoinFriend(person); });
-    view.removeButton->clicked.Subscribe(*this, [this] { actions->ConfirmRemoveFriend(person, DisableButtons(Object())); });
+    view.removeButton->clicked.Subscribe(*this,
+                                         [this] { actions->ConfirmRemoveFriend(person, DisableButtons(Object())); });
 }
 
 void FriendCell::ConfigureCell(const FriendResponse& shown, IFriendsScreenActions& screen) {

@@ -64,7 +64,9 @@ private:
 };
 
 using ReusableFriendsScroller = ContextListScroller<FriendResponse, FriendCell, IFriendsScreenActions>;
-using ReusableFriendRequestsScroller = ContextListScroller<FriendRequestListItem, FriendRequestCell, IFriendsScreenActions>;
-using ReusableNativeSuggestionsScroller = ContextListScroller<Suggestion, NativeFriendSuggestionCell, IFriendsScreenActions>;
+using ReusableFriendRequestsScroller =
+    ContextListScroller<FriendRequestListItem, FriendRequestCell, IFriendsScreenActions>;
+using ReusableNativeSuggestionsScroller =
+    ContextListScroller<Suggestion, NativeFriendSuggestionCell, IFriendsScreenActions>;
 
 }  // namespace Kestrin::Friends

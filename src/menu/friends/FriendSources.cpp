@@ -24,7 +24,8 @@ Task<FriendRequestsDataSource::Page> FriendRequestsDataSource::LoadInitialData()
 }
 
 Task<> FriendRequestsDataSource::RefreshIncomingCountAsync() {
-    if (auto requests = co_await client.GetFriendRequests("incoming", RequestLimit, true)) SetIncoming(std::move(*requests));
+    if (auto requests = co_await client.GetFriendRequests("incoming", RequestLimit, true))
+        SetIncoming(std::move(*requests));
 }
 
 void FriendRequestsDataSource::SetIncoming(Requests requests) {

@@ -22,7 +22,9 @@ struct PersonRow {
     Widget<> details;
 
     explicit PersonRow(SceneObject& cell)
-        : row(AddCard(cell).Fill().Row(RowSpacing).Padding({20, 0})), name(AddName(row)), details(AddRow(*name.Object().Parent(), 14)) {}
+        : row(AddCard(cell).Fill().Row(RowSpacing).Padding({20, 0})),
+          name(AddName(row)),
+          details(AddRow(*name.Object().Parent(), 14)) {}
 
     Widget<Label> AddDetail() const { return AddLabel(details, {}, TextRole::Caption).Muted().Ellipsized(); }
 
@@ -30,23 +32,27 @@ private:
     static Widget<Label> AddName(SceneObject& row) {
         const Theme& theme = Theme::Current();
         AddIcon(AddImage(row, theme.inset, UiImage::FullyRound).Size(AvatarSize), "person", 52).Muted();
-        return AddLabel(AddColumn(row, 0).Flex().Padding({8, 0}), {}, TextRole::Heading).Named("PlayerName").Ellipsized();
+        return AddLabel(AddColumn(row, 0).Flex().Padding({8, 0}), {}, TextRole::Heading)
+            .Named("PlayerName")
+            .Ellipsized();
     }
 };
 
 void BuildFriend(SceneObject& cell) {
     const PersonRow person(cell);
-    cell.Add<FriendCell>(FriendCell::View{
-        person.name, person.AddDetail(), person.AddDetail().Tinted(Theme::Current().success),
-        AddButton(person.row, "friends.action.join", ButtonStyle::Primary, "play_arrow").Named("Join"),
-        AddIconButton(person.row, "person_remove").Named("RemoveFriend")});
+    cell.Add<FriendCell>(
+        FriendCell::View{person.name, person.AddDetail(), person.AddDetail().Tinted(Theme::Current().success),
+                         AddButton(person.row, "friends.action.join", ButtonStyle::Primary, "play_arrow").Named("Join"),
+                         AddIconButton(person.row, "person_remove").Named("RemoveFriend")});
 }
 
 void BuildRequest(SceneObject& cell) {
     const PersonRow person(cell);
-    cell.Add<FriendRequestCell>(FriendRequestCell::View{
-        person.name, person.AddDetail(), AddButton(person.row, "friends.action.accept", ButtonStyle::Primary).Named("Accept"),
-        AddButton(person.row, "friends.action.reject").Named("Reject"), AddButton(person.row, "common.cancel").Named("CancelRequest")});
+    cell.Add<FriendRequestCell>(
+        FriendRequestCell::View{person.name, person.AddDetail(),
+                                AddButton(person.row, "friends.action.accept", ButtonStyle::Primary).Named("Accept"),
+                                AddButton(person.row, "friends.action.reject").Named("Reject"),
+                                AddButton(person.row, "common.cancel").Named("CancelRequest")});
 }
 
 void BuildSuggestion(SceneObject& cell) {
@@ -56,7 +62,8 @@ void BuildSuggestion(SceneObject& cell) {
         AddButton(person.row, {}, ButtonStyle::Primary).Named("SuggestionAction")});
 }
 
-SceneObject& AddPage(FriendsView& view, SceneObject& pages, std::string name, std::string_view key, std::string_view icon) {
+SceneObject& AddPage(FriendsView& view, SceneObject& pages, std::string name, std::string_view key,
+                     std::string_view icon) {
     view.tabs->AddTab(key, icon).Named(name + "Tab");
     SceneObject& page = AddBox(pages, name + "Page").Fill();
     page.SetActive(view.panels.empty());
@@ -68,7 +75,8 @@ void AddFindFriends(FriendsView& view, SceneObject& page, ConnectionObjects& con
     using VelmoraShared::Validation::PlayerTextLimits::DisplayNameMaxLength;
     const auto row = AddRow(AsWidget(page).Column(0)).Padding(BarPadding());
     ShowOnlyOnline(row, connection);
-    view.displayNameInput = AddTextField(row, "friends.name_placeholder", DisplayNameMaxLength, "person_add").Named("FriendName").Flex();
+    view.displayNameInput =
+        AddTextField(row, "friends.name_placeholder", DisplayNameMaxLength, "person_add").Named("FriendName").Flex();
     view.displayNameInput->face->color = Theme::Current().surface;
     view.showNativeFriendsListButton = AddIconButton(row, "sports_esports").Named("PlatformFriends");
 
@@ -93,11 +101,13 @@ FriendsView LayOutFriendsScreen(SceneObject& canvas, ConnectionObjects& connecti
 
     SceneObject& friends = AddPage(view, pages, "Friends", "friends.title", "group");
     const EmptyMessage noFriends{"group", "friends.empty.friends", "friends.empty.friends_hint"};
-    view.friendsScroller = &friends.Add<ReusableFriendsScroller>(LayOutList(friends, Rows(BuildFriend), noFriends, &connection));
+    view.friendsScroller =
+        &friends.Add<ReusableFriendsScroller>(LayOutList(friends, Rows(BuildFriend), noFriends, &connection));
 
     SceneObject& requests = AddPage(view, pages, "Requests", "friends.tab.requests", "mail");
     const EmptyMessage noRequests{"mail", "friends.empty.requests", "friends.empty.requests_hint"};
-    view.requestsScroller = &requests.Add<ReusableFriendRequestsScroller>(LayOutList(requests, Rows(BuildRequest), noRequests, &connection));
+    view.requestsScroller = &requests.Add<ReusableFriendRequestsScroller>(
+        LayOutList(requests, Rows(BuildRequest), noRequests, &connection));
     view.requestsTabBadge = AddRequestBadge(view.tabs->Tab(static_cast<int>(FriendsTab::Requests)).Object());
 
     AddFindFriends(view, AddPage(view, pages, "FindFriends", "friends.tab.find", "person_add"), connection);

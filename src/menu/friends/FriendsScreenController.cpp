@@ -54,7 +54,8 @@ void FriendsScreenController::Awake() {
 void FriendsScreenController::BindControls() {
     view.tabs->selected.Subscribe(*this, [this](int index) { ShowTab(static_cast<FriendsTab>(index)); });
     view.refreshButton->clicked.Subscribe(*this, [this] { ManualRefresh(); });
-    view.displayNameInput->editingEnded.Subscribe(*this, [this](const std::string& text) { SendDisplayNameRequest(text); });
+    view.displayNameInput->editingEnded.Subscribe(*this,
+                                                  [this](const std::string& text) { SendDisplayNameRequest(text); });
     view.showNativeFriendsListButton->clicked.Subscribe(*this, [this] {
         if (NativeDiscoveryReady()) nativeProvider->ShowFriendsListAsync({});
     });
@@ -66,7 +67,8 @@ void FriendsScreenController::OpenScreen() {
 
     float& y = view.screenRect->anchoredPosition.y;
     y = -StartDropInScreens * Screen::Current().Size().y / Object().GetInParents<Canvas>()->PixelsPerUnit();
-    Tween::Value(Object(), y, 0.0f, AnimationDuration, [&y](float value) { y = value; }, {.ease = Ease::OutCubic, .realTime = true});
+    Tween::Value(Object(), y, 0.0f, AnimationDuration, [&y](float value) { y = value; },
+                 {.ease = Ease::OutCubic, .realTime = true});
     TurnCamera(*camera, TargetCameraRotation, AnimationDuration);
     RefreshAll(false);
 }
@@ -150,11 +152,13 @@ void FriendsScreenController::JoinFriend(const FriendResponse& person) {
 void FriendsScreenController::ConfirmRemoveFriend(const FriendResponse& person, OnStarted onStarted) {
     if (friendActionInProgress) return;
     const auto remove = [this, id = person.PlayFabId] { return backendClient.RemoveFriend(id); };
-    DeletionConfirmPanel::Show("friends.confirm_remove", [=, this] { RunFriendAction(remove, onStarted); }, person.DisplayName);
+    DeletionConfirmPanel::Show(
+        "friends.confirm_remove", [=, this] { RunFriendAction(remove, onStarted); }, person.DisplayName);
 }
 
 void FriendsScreenController::AcceptRequest(const FriendRequestListItem& item, OnStarted onStarted) {
-    RunFriendAction([&] { return backendClient.AcceptFriendRequest(item.Request.RequestId); }, onStarted, FriendsTab::Friends);
+    RunFriendAction([&] { return backendClient.AcceptFriendRequest(item.Request.RequestId); }, onStarted,
+                    FriendsTab::Friends);
 }
 
 void FriendsScreenController::RejectRequest(const FriendRequestListItem& item, OnStarted onStarted) {

@@ -23,7 +23,8 @@ const Record* FindAccount(const std::vector<Record>& records, const std::string&
 
 void FriendsScreenController::CreateDiscovery() {
     nativeProvider = NativeFriendsProviderFactory::Create(services.backend.account.GamesPlatform());
-    discoveryService = NativeFriendsProviderFactory::CreateDiscoveryService(nativeProvider, services.backend.account.Service());
+    discoveryService =
+        NativeFriendsProviderFactory::CreateDiscoveryService(nativeProvider, services.backend.account.Service());
 }
 
 bool FriendsScreenController::NativeDiscoveryReady() const {
@@ -50,7 +51,8 @@ Task<> FriendsScreenController::FindNativeFriends() {
 
 /// Closing the screen cancels the token, so the screen still exists wherever that has not happened.
 Task<> FriendsScreenController::DiscoverSuggestions(CancellationToken token) {
-    const ResolvedNativeFriendsResult found = co_await discoveryService->DiscoverAsync(services.backend.account.PlayfabID(), token);
+    const ResolvedNativeFriendsResult found =
+        co_await discoveryService->DiscoverAsync(services.backend.account.PlayfabID(), token);
     token.ThrowIfCancelled();
     if (found.Status == NativeFriendsResultStatus::Superseded) co_return;
 
@@ -97,7 +99,8 @@ Task<> FriendsScreenController::SyncSuggestionAsync(Suggestion suggestion, Frien
     const std::vector<std::string> id{suggestion->Candidate.PlayFabId};
     const auto candidates = co_await backendClient.GetFriendCandidates(id);
     const FriendCandidateResponse* current = candidates ? FindAccount(*candidates, id.front()) : nullptr;
-    suggestion->UpdateRelationship(current ? current->RelationshipStatus : expected, current ? current->RequestId : std::nullopt);
+    suggestion->UpdateRelationship(current ? current->RelationshipStatus : expected,
+                                   current ? current->RequestId : std::nullopt);
 }
 
 void FriendsScreenController::ShowNativeProfile(const Suggestion& suggestion) {

@@ -28,7 +28,8 @@ Task<MapPage> MapSearchDataSource::LoadInitialData() {
 }
 
 RoomsDataSource::RoomsDataSource(BackendClient& backend)
-    : RoomsDataSource([&backend](const std::string& cursor, int limit) { return backend.GetActiveRooms(cursor, limit); }) {}
+    : RoomsDataSource(
+          [&backend](const std::string& cursor, int limit) { return backend.GetActiveRooms(cursor, limit); }) {}
 
 /// The server pages by id, but a page comes with the player's language first, so its last room is not the cursor.
 std::string RoomsDataSource::CursorAfter(const Page& page) const {

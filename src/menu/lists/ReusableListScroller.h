@@ -12,7 +12,7 @@
 /// The widgets of a list.
 struct ListView {
     RecyclingList* list = nullptr;
-    Template cellTemplate;             ///< Fills an empty cell, and adds the cell's component to it.
+    Template cellTemplate;              ///< Fills an empty cell, and adds the cell's component to it.
     SceneObject* emptyState = nullptr;  ///< Shown once a load has left the list empty.
 };
 

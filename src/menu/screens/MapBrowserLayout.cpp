@@ -44,19 +44,24 @@ void AddCategories(MapBrowserView& view, SceneObject& sheet, ConnectionObjects& 
         "BuiltIn", "maps.built_in", CellLayouts::ResourceMap(), {"sports_gymnastics", "maps.empty.built_in"});
     view.customMapsScroller = builder.Add<ReusableCustomMapScroller>(
         "MyMaps", "maps.mine", CellLayouts::CustomMap(), {"construction", "maps.empty.mine", "maps.empty.mine_hint"});
-    view.favoriteMapsScroller = builder.Add<ReusableFavoriteMapScroller>(
-        "Favorites", "maps.favorites", CellLayouts::FavoriteMap(), {"favorite", "maps.empty.favorites", "maps.empty.favorites_hint"});
-    view.recentMapsScroller = builder.Add<ReusableMapScroller>(
-        "Recent", "maps.recent", CellLayouts::SharedMap(), {"schedule", "maps.empty.shared", "maps.empty.shared_hint"}, &connection);
-    view.popularMapsScroller = builder.Add<ReusableMapScroller>(
-        "Popular", "maps.popular", CellLayouts::SharedMap(), {"whatshot", "maps.empty.shared", "maps.empty.shared_hint"}, &connection);
-    view.mapSearchScroller = builder.Add<ReusableMapScroller>(
-        "Search", "maps.search", CellLayouts::SharedMap(), {"search", "maps.empty.search", "maps.empty.search_hint"}, &connection);
+    view.favoriteMapsScroller =
+        builder.Add<ReusableFavoriteMapScroller>("Favorites", "maps.favorites", CellLayouts::FavoriteMap(),
+                                                 {"favorite", "maps.empty.favorites", "maps.empty.favorites_hint"});
+    view.recentMapsScroller =
+        builder.Add<ReusableMapScroller>("Recent", "maps.recent", CellLayouts::SharedMap(),
+                                         {"schedule", "maps.empty.shared", "maps.empty.shared_hint"}, &connection);
+    view.popularMapsScroller =
+        builder.Add<ReusableMapScroller>("Popular", "maps.popular", CellLayouts::SharedMap(),
+                                         {"whatshot", "maps.empty.shared", "maps.empty.shared_hint"}, &connection);
+    view.mapSearchScroller =
+        builder.Add<ReusableMapScroller>("Search", "maps.search", CellLayouts::SharedMap(),
+                                         {"search", "maps.empty.search", "maps.empty.search_hint"}, &connection);
 }
 
 void AddNewMapDialog(MapBrowserView& view, SceneObject& screen) {
     Dialog* dialog = view.newMapDialog = AddDialog(screen, "maps.new").Named("NewMapDialog");
-    view.newMapName = AddTextField(dialog->Body(), "maps.name_placeholder", PlayerTextLimits::MapNameMaxLength).Named("NewMapName");
+    view.newMapName =
+        AddTextField(dialog->Body(), "maps.name_placeholder", PlayerTextLimits::MapNameMaxLength).Named("NewMapName");
     const auto buttons = AddRow(dialog->Body());
     AddButton(buttons, "common.cancel").Flex().OnClick([dialog] { dialog->Close(); });
     view.createMapButton = AddButton(buttons, "maps.create", ButtonStyle::Primary).Named("CreateMap").Flex();
@@ -71,9 +76,10 @@ MapBrowserView LayOutMapBrowser(SceneObject& canvas, ConnectionObjects& connecti
     view.onlineBackButton->Object().SetSiblingIndex(0);
 
     view.newMapButton = AddButton(frame.header, "maps.new", ButtonStyle::Primary, "add").Named("NewMap");
-    view.searchField = AddTextField(frame.header, "maps.search_placeholder", PlayerTextLimits::DisplayNameMaxLength, "search")
-                           .Named("SearchField")
-                           .Width(SearchFieldWidth);
+    view.searchField =
+        AddTextField(frame.header, "maps.search_placeholder", PlayerTextLimits::DisplayNameMaxLength, "search")
+            .Named("SearchField")
+            .Width(SearchFieldWidth);
     view.searchField->face->color = Theme::Current().surface;
 
     AddCategories(view, frame.sheet, connection);

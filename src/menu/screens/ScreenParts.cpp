@@ -30,7 +30,8 @@ Widget<Button> AddBackButton(SceneObject& parent) {
     return AddIconButton(parent, "arrow_back", ButtonStyle::Raised).Named("Back").AlsoOnEscape();
 }
 
-ListView LayOutList(SceneObject& page, const CellLayout& cells, const EmptyMessage& empty, ConnectionObjects* connection) {
+ListView LayOutList(SceneObject& page, const CellLayout& cells, const EmptyMessage& empty,
+                    ConnectionObjects* connection) {
     const auto scroll = AddScrollView(page).Named("List").Fill();
     const auto emptyState = AddBox(page, "Empty").Fill().Hidden();
     const auto message = AddEmptyState(emptyState, empty.icon, empty.titleKey, empty.hintKey);

@@ -29,7 +29,12 @@ void AddLogo(SceneObject& column) {
 }
 
 SceneObject& AddNotice(SceneObject& parent, std::string name, std::string_view icon, std::string_view key) {
-    return AddChip(parent, icon, key).pill.Named(std::move(name)).Height(NoticeHeight).Row(12).Padding({24, 0}).Hidden();
+    return AddChip(parent, icon, key)
+        .pill.Named(std::move(name))
+        .Height(NoticeHeight)
+        .Row(12)
+        .Padding({24, 0})
+        .Hidden();
 }
 
 void AddToolbar(StartScreenView& view) {
@@ -73,12 +78,15 @@ StartScreenView LayOutStartScreen(SceneObject& canvas) {
     StartScreenView view;
     view.screen = &AddBox(canvas, "StartScreen").Fill().Object();
     AddBand(*view.screen);
-    const auto side = AddColumn(*view.screen, 56, Align::Start).At(Anchor::Left, {LeftMargin, 20}).MaxSize(BandWidth - 1.5f * LeftMargin);
+    const auto side = AddColumn(*view.screen, 56, Align::Start)
+                          .At(Anchor::Left, {LeftMargin, 20})
+                          .MaxSize(BandWidth - 1.5f * LeftMargin);
     AddLogo(side);
 
     const auto buttons = AddColumn(side).Width(ButtonWidth);
     view.buttonColumn = &buttons.Object();
-    view.soloButton = AddStartButton(buttons, "Solo", "menu.solo", "play_arrow", ButtonStyle::Primary).Height(SoloButtonHeight);
+    view.soloButton =
+        AddStartButton(buttons, "Solo", "menu.solo", "play_arrow", ButtonStyle::Primary).Height(SoloButtonHeight);
     view.soloButton->label->font = Theme::Current().FontOf(TextRole::Title);
     view.onlineButton = AddStartButton(buttons, "Online", "menu.online", "public");
     view.tutorialButton = AddStartButton(buttons, "Tutorial", "menu.tutorial", "school");

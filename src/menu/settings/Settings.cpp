@@ -28,10 +28,10 @@ void ShowAdjustment(const Settings::Amount& amount, float value) {
 void Settings::Awake() {
     FillDropdowns();
     BindToStore();
-    view.frameRateDropdown->changed.Subscribe(*this, [this](int index) { FrameRatePreference::Set(frameRates[index]); });
-    view.deleteAccountButton->clicked.Subscribe(*this, [this] {
-        DeletionConfirmPanel::Show("confirm_delete.account", [this] { DeleteAccount(); });
-    });
+    view.frameRateDropdown->changed.Subscribe(*this,
+                                              [this](int index) { FrameRatePreference::Set(frameRates[index]); });
+    view.deleteAccountButton->clicked.Subscribe(
+        *this, [this] { DeletionConfirmPanel::Show("confirm_delete.account", [this] { DeleteAccount(); }); });
 }
 
 void Settings::FillDropdowns() {
@@ -41,12 +41,15 @@ void Settings::FillDropdowns() {
 
     frameRates = FrameRatePreference::SupportedFrameRates();
     std::vector<std::string> rates;
-    for (const int rate : frameRates) rates.push_back(Localization::Text("settings.frames_per_second", {std::to_string(rate)}));
+    for (const int rate : frameRates)
+        rates.push_back(Localization::Text("settings.frames_per_second", {std::to_string(rate)}));
     view.frameRateDropdown->SetOptions(std::move(rates));
 }
 
 void Settings::BindToStore() {
-    const auto bind = [this](auto* control, auto setter) { control->changed.Subscribe(*this, std::bind_front(setter, &store)); };
+    const auto bind = [this](auto* control, auto setter) {
+        control->changed.Subscribe(*this, std::bind_front(setter, &store));
+    };
     bind(view.languageDropdown, &SettingsDataSO::SetLanguage);
     bind(view.graphicsQuality.slider, &SettingsDataSO::SetGraphicsQuality);
     bind(view.music.slider, &SettingsDataSO::SetMusicVolume);

@@ -39,7 +39,8 @@ Widget<> AddSection(SceneObject& parent, std::string_view titleKey) {
 
 Settings::Amount AddAmount(SceneObject& section, std::string name, std::string_view key, const SliderRange& range) {
     const auto row = AddFieldRow(section, key);
-    return {AddSlider(row, range).Named(std::move(name)).Flex(), AddLabel(row).Muted().Aligned(TextAlign::Right).Width(ValueWidth)};
+    return {AddSlider(row, range).Named(std::move(name)).Flex(),
+            AddLabel(row).Muted().Aligned(TextAlign::Right).Width(ValueWidth)};
 }
 
 void AddDisplayName(SceneObject& section, const MenuServices& services, ConnectionObjects& connection) {
@@ -80,7 +81,8 @@ void AddFooter(SceneObject& body, Settings::View& view, ConnectionObjects& conne
         AddFooterButton(footer, link.key, ButtonStyle::Secondary).OnClick(link.open);
     }
     AddSpacer(footer);
-    view.deleteAccountButton = AddFooterButton(footer, "settings.delete_account", ButtonStyle::Plain).Named("DeleteAccount");
+    view.deleteAccountButton =
+        AddFooterButton(footer, "settings.delete_account", ButtonStyle::Plain).Named("DeleteAccount");
     view.deleteAccountButton->label->color = Theme::Current().danger;
     ShowOnlyOnline(view.deleteAccountButton->Object(), connection);
 }

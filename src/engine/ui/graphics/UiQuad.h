@@ -30,9 +30,9 @@ struct UiQuad {
     Color bottomColor;
     Color borderColor;
     float radius = 0;
-    float border = 0;    ///< Also the thickness of an arc.
-    float softness = 0;  ///< How far a shadow fades to either side of its edge.
-    float fill = 1;      ///< The share of a full turn that an arc covers.
+    float border = 0;       ///< Also the thickness of an arc.
+    float softness = 0;     ///< How far a shadow fades to either side of its edge.
+    float fill = 1;         ///< The share of a full turn that an arc covers.
     bool isHollow = false;  ///< Its middle will be covered, and need not be drawn.
 
     Texture* texture = nullptr;

@@ -38,7 +38,8 @@ struct UiRenderer::PixelQuad {
             size = glm::max(glm::round(size), Vector2(1));
             center = corner + size / 2.0f;
         }
-        const Vector4 shape(std::min({quad.radius * scale, size.x / 2, size.y / 2}), quad.border * scale, quad.softness * scale, quad.fill);
+        const Vector4 shape(std::min({quad.radius * scale, size.x / 2, size.y / 2}), quad.border * scale,
+                            quad.softness * scale, quad.fill);
         uniforms = {Vector4(center, size / 2.0f),
                     Vector4(Math::Normalized(transform.right), Math::Normalized(transform.up)),
                     quad.topColor.ToVector(),
@@ -50,7 +51,8 @@ struct UiRenderer::PixelQuad {
         const UiRect box{-size / 2.0f, size / 2.0f};
         const bool fillsItsPixels = quad.look == Look::Flat || quad.look == Look::Text || quad.look == Look::Custom;
         extent = box.Grown(fillsItsPixels ? 0 : std::ceil(shape.z) + 1);
-        if (quad.look == Look::Rounded || quad.look == Look::Shadow) plain = box.Grown(-std::ceil(shape.x + shape.z) - 1);
+        if (quad.look == Look::Rounded || quad.look == Look::Shadow)
+            plain = box.Grown(-std::ceil(shape.x + shape.z) - 1);
     }
 };
 
@@ -75,7 +77,8 @@ void UiRenderer::Draw(const UiQuads& quads, const Vector2& screenSize) {
 }
 
 ShaderProgram& UiRenderer::ProgramFor(Look look, const UiMaterial* material) {
-    if (material) return custom.try_emplace(material->shader, "ui", material->shader, std::vector<std::string>{}).first->second;
+    if (material)
+        return custom.try_emplace(material->shader, "ui", material->shader, std::vector<std::string>{}).first->second;
     if (const auto known = builtIn.find(look); known != builtIn.end()) return known->second;
     const std::vector<std::string> defines{LookDefines[static_cast<size_t>(look)]};
     return builtIn.try_emplace(look, "ui", "ui", defines).first->second;
@@ -102,7 +105,8 @@ void UiRenderer::DrawQuad(const UiQuad& quad) {
     glEnable(GL_BLEND);
 }
 
-void UiRenderer::DrawRegions(const UiQuad& quad, const PixelQuad& pixels, Look look, std::initializer_list<UiRect> regions) {
+void UiRenderer::DrawRegions(const UiQuad& quad, const PixelQuad& pixels, Look look,
+                             std::initializer_list<UiRect> regions) {
     ShaderProgram& program = ProgramFor(look, quad.material);
     if (std::exchange(programInUse, &program) != &program) {
         program.Use();

@@ -18,7 +18,8 @@ private:
 
     ShaderProgram& ProgramFor(UiQuad::Look look, const UiMaterial* material);
     void DrawQuad(const UiQuad& quad);
-    void DrawRegions(const UiQuad& quad, const PixelQuad& pixels, UiQuad::Look look, std::initializer_list<UiRect> regions);
+    void DrawRegions(const UiQuad& quad, const PixelQuad& pixels, UiQuad::Look look,
+                     std::initializer_list<UiRect> regions);
 
     std::map<UiQuad::Look, ShaderProgram> builtIn;
     std::map<std::string, ShaderProgram> custom;

@@ -84,7 +84,8 @@ Task<Presentation> Provider::ShowProfileAsync(std::string nativeId, std::string 
     if (!client.IsAuthenticated()) co_return Presentation::NotAuthenticated;
     if (!Contains(cachedFriends, nativeId)) co_return Presentation::PlayerNotFound;
     const auto show = [&](auto done) { client.ShowCompareProfile(nativeId, otherPlayerName, currentPlayerName, done); };
-    co_return co_await InvokeAsync<UiStatus>(show, token) == UiStatus::Failed ? Presentation::Error : Presentation::Presented;
+    co_return co_await InvokeAsync<UiStatus>(show, token) == UiStatus::Failed ? Presentation::Error
+                                                                              : Presentation::Presented;
 }
 
 void Provider::ClearCachedFriends() {

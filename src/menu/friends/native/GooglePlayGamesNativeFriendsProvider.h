@@ -23,7 +23,8 @@ public:
     Task<NativeFriendsPresentationStatus> ShowFriendsListAsync(CancellationToken token) override;
     /// Only for a friend of the last discovery.
     Task<NativeFriendsPresentationStatus> ShowProfileAsync(std::string nativeId, std::string otherPlayerName,
-                                                           std::string currentPlayerName, CancellationToken token) override;
+                                                           std::string currentPlayerName,
+                                                           CancellationToken token) override;
     /// A discovery that is under way ends as superseded.
     void ClearCachedFriends() override;
 

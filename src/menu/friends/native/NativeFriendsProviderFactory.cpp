@@ -16,8 +16,10 @@ std::shared_ptr<NativeFriendsDiscoveryService> NativeFriendsProviderFactory::Cre
         return platform == NativeFriendsPlatform::GameCenter ? accounts.GetPlayFabIDsFromGameCenterIDs(ids)
                                                              : accounts.GetPlayFabIDsFromGooglePlayGamesPlayerIDs(ids);
     };
-    const PlayFabNativeFriendsIdMapper::AccountLookup lookup{[&accounts] { return accounts.IsClientLoggedIn(); }, lookUp};
-    return std::make_shared<NativeFriendsDiscoveryService>(std::move(provider), std::make_shared<PlayFabNativeFriendsIdMapper>(lookup));
+    const PlayFabNativeFriendsIdMapper::AccountLookup lookup{[&accounts] { return accounts.IsClientLoggedIn(); },
+                                                             lookUp};
+    return std::make_shared<NativeFriendsDiscoveryService>(std::move(provider),
+                                                           std::make_shared<PlayFabNativeFriendsIdMapper>(lookup));
 }
 
 }  // namespace Kestrin::NativeFriends

@@ -10,7 +10,8 @@
 namespace Kestrin::NativeFriends {
 
 Task<IdMapping> PlayFabNativeFriendsIdMapper::MapToPlayFabIdsAsync(NativeFriendsPlatform platform,
-                                                                   std::vector<std::string> nativeIds, CancellationToken token) {
+                                                                   std::vector<std::string> nativeIds,
+                                                                   CancellationToken token) {
     if (!service.isLoggedIn()) {
         throw std::runtime_error("PlayFab client authentication is required for native friend discovery.");
     }
@@ -27,10 +28,11 @@ Task<IdMapping> PlayFabNativeFriendsIdMapper::MapToPlayFabIdsAsync(NativeFriends
     co_return accounts;
 }
 
-Task<IdMapping> PlayFabNativeFriendsIdMapper::MapBatchAsync(NativeFriendsPlatform platform, std::vector<std::string> batch,
-                                                            CancellationToken token) {
+Task<IdMapping> PlayFabNativeFriendsIdMapper::MapBatchAsync(NativeFriendsPlatform platform,
+                                                            std::vector<std::string> batch, CancellationToken token) {
     token.ThrowIfCancelled();
-    if (platform == NativeFriendsPlatform::None) throw std::runtime_error("The native friends platform cannot be mapped.");
+    if (platform == NativeFriendsPlatform::None)
+        throw std::runtime_error("The native friends platform cannot be mapped.");
     const Pairs pairs = co_await NativeFriendsTaskUtility::WithCancellation(service.lookUp(platform, batch), token);
     if (!pairs) throw std::runtime_error("PlayFab native identity mapping failed.");
 

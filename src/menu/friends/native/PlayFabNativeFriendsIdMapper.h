@@ -25,7 +25,8 @@ public:
                                          CancellationToken token) override;
 
 private:
-    Task<IdMapping> MapBatchAsync(NativeFriendsPlatform platform, std::vector<std::string> batch, CancellationToken token);
+    Task<IdMapping> MapBatchAsync(NativeFriendsPlatform platform, std::vector<std::string> batch,
+                                  CancellationToken token);
 
     AccountLookup service;
 };

@@ -22,7 +22,8 @@ public:
         co_return NativeFriendsPresentationStatus::Unavailable;
     }
 
-    Task<NativeFriendsPresentationStatus> ShowProfileAsync(std::string, std::string, std::string, CancellationToken token) override {
+    Task<NativeFriendsPresentationStatus> ShowProfileAsync(std::string, std::string, std::string,
+                                                           CancellationToken token) override {
         return ShowFriendsListAsync(token);
     }
 
