@@ -6,7 +6,8 @@ using TextsCodec = JsonCodec<std::vector<std::string>>;
 void JsonCodec<ErrorDetails>::Write(RecordWriter& writer, const ErrorDetails& details) {
     writer.BeginObject();
     for (const auto& [key, texts] : details) {
-        writer.Key(key);
+        const std::string quoted = ToJson(key);  // The writer takes a key as it is.
+        writer.Key(quoted.substr(1, quoted.size() - 2));
         TextsCodec::Write(writer, texts);
     }
     writer.EndObject();

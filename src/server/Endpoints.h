@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class Moderation;
+class Router;
+class ShopFeed;
+
+/// Gives the games platform's player id for a server auth code, or nothing when the code is not genuine.
+using AuthCodeVerifier = std::function<std::optional<std::string>(const std::string& code)>;
+
+// Each topic adds its own routes. What they are given must outlive the router's last request.
+
+/// Without a verifier every auth code is refused.
+void AddSignInEndpoints(Router& router, AuthCodeVerifier verifier);
+void AddPlayerEndpoints(Router& router, const Moderation& moderation);
+void AddSyncEndpoints(Router& router);
+void AddMapEndpoints(Router& router, const Moderation& moderation);
+void AddMapListEndpoints(Router& router);
+void AddFavoriteEndpoints(Router& router);
+void AddFriendEndpoints(Router& router);
+void AddChatEndpoints(Router& router, const Moderation& moderation);
+void AddShopEndpoints(Router& router, ShopFeed& feed);

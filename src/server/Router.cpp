@@ -1,0 +1,70 @@
+#include "server/Router.h"
+
+#include "core/Log.h"
+
+namespace {
+
+constexpr size_t SmallBodyBytes = 64 << 10;
+constexpr size_t MapBodyBytes = 2 << 20;
+constexpr std::string_view Placeholder = "{}";
+
+}  // namespace
+
+void Router::Add(std::string_view route, Endpoint endpoint, RouteRules rules) {
+    Request pattern{.method = std::string(route.substr(0, route.find(' ')))};
+    pattern.SetTarget(route);
+    rules.writes |= pattern.method != "GET";
+    routes.push_back({std::move(pattern), std::move(endpoint), rules});
+}
+
+const Router::Route* Router::Find(const Request& request) const {
+    const auto fits = [](const std::string& wanted, const std::string& given) {
+        return wanted == given || wanted == Placeholder;
+    };
+    const auto found = std::ranges::find_if(routes, [&](const Route& route) {
+        return route.pattern.method == request.method && std::ranges::equal(route.pattern.path, request.path, fits);
+    });
+    return found == routes.end() ? nullptr : &*found;
+}
+
+size_t Router::BodyLimit(const Request& head) {
+    const Route* route = Find(head);
+    bool mayBeLarge = route && route->rules.carriesMap;
+    if (mayBeLarge)
+        database.Read([&](Db& db) { mayBeLarge = Accounts::FindSession(db, head.ticket, clock()).has_value(); });
+    return mayBeLarge ? MapBodyBytes : SmallBodyBytes;
+}
+
+Reply Router::Answer(const Request& request) {
+    const Route* route = Find(request);
+    try {
+        if (!IsLoopback(request.peer)) requestsByAddress.Admit(request.peer, clock());
+        Demand(route, Status::NotFound, "No such endpoint");
+        Reply reply;
+        const auto work = [&](Db& db) { reply = Run(*route, request, db); };
+        route->rules.writes ? database.Write(work) : database.Read(work);
+        return reply;
+    } catch (const Refusal& refusal) {
+        return refusal.reply;
+    } catch (const JsonError&) {
+        return Refusal(Status::BadRequest, "The body cannot be read").reply;
+    } catch (const std::exception& error) {
+        Log::Error("{} /{} failed: {}", request.method, fmt::join(route->pattern.path, "/"), error.what());
+        return {Status::ServerError};
+    }
+}
+
+Reply Router::Run(const Route& route, const Request& request, Db& db) {
+    Call call{request, db, clock()};
+    const auto session = Accounts::FindSession(db, request.ticket, call.now);
+    Demand(session || route.rules.access == Access::Anyone, Status::Unauthorized, "The session is missing or over");
+    if (session) call.caller = *session;
+    Demand(call.caller.isAdmin || route.rules.access != Access::Administrator, Status::Forbidden, "For administrators");
+    Demand(!request.isBodyTooLarge, Status::TooLarge, "The body is too large");
+    if (session && route.rules.writes) writesByAccount.Admit(call.Me(), call.now);
+
+    const auto& pattern = route.pattern.path;
+    const auto placeholder = std::ranges::find(pattern, Placeholder);
+    if (placeholder != pattern.end()) call.parameter = request.path[placeholder - pattern.begin()];
+    return route.endpoint(call);
+}

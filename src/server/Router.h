@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+#include "server/Call.h"
+#include "server/http/RateLimiter.h"
+#include "server/store/Database.h"
+
+enum class Access { Anyone, Player, Administrator };
+
+struct RouteRules {
+    Access access = Access::Player;
+    bool carriesMap = false;  ///< Allows a signed-in player a large body.
+    bool writes = false;      ///< Any method but GET is taken to.
+};
+
+/// Leads each request through the checks that all endpoints share (flood, route, ticket, role, size) and then to its
+/// endpoint, inside one transaction. Routes are added before the first request; after that any thread may call it.
+class Router {
+public:
+    using Endpoint = std::function<Reply(Call&)>;
+    using Clock = std::function<UtcTime()>;
+
+    Router(Database& database, Clock clock) : database(database), clock(std::move(clock)) {}
+
+    /// A route reads "GET /v1/maps/{}/image". Of several that fit, the first added is taken.
+    void Add(std::string_view route, Endpoint endpoint, RouteRules rules = {});
+
+    size_t BodyLimit(const Request& head);
+    Reply Answer(const Request& request);
+
+private:
+    struct Route {
+        Request pattern;
+        Endpoint endpoint;
+        RouteRules rules;
+    };
+
+    const Route* Find(const Request& request) const;
+    Reply Run(const Route& route, const Request& request, Db& db);
+
+    Database& database;
+    Clock clock;
+    std::vector<Route> routes;
+    RateLimiter requestsByAddress{600, std::chrono::milliseconds(10)};
+    RateLimiter writesByAccount{300, std::chrono::milliseconds(200)};
+};

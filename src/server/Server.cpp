@@ -1,0 +1,28 @@
+#include "server/Server.h"
+
+Server::Server(ServerOptions given)
+    : options(std::move(given)),
+      database(options.dataFolder),
+      shop(options.dataFolder),
+      router(database, options.clock) {
+    AddSignInEndpoints(router, options.verifyAuthCode);
+    AddPlayerEndpoints(router, moderation);
+    AddSyncEndpoints(router);
+    AddMapListEndpoints(router);
+    AddMapEndpoints(router, moderation);
+    AddFavoriteEndpoints(router);
+    AddFriendEndpoints(router);
+    AddChatEndpoints(router, moderation);
+    AddShopEndpoints(router, shop);
+
+    const auto certificate = Certificate::LoadOrCreate(options.dataFolder, {options.listen, options.publicHost});
+    listener.emplace(options.listen, options.port, certificate,
+                     HttpsListener::Handlers{[this](const Request& head) { return router.BodyLimit(head); },
+                                             [this](const Request& request) { return router.Answer(request); }});
+}
+
+std::string Server::Url() const {
+    const std::string& host = options.publicHost.empty() ? options.listen : options.publicHost;
+    const bool isIpv6 = host.find(':') != host.npos;
+    return fmt::format("https://{}:{}", isIpv6 ? "[" + host + "]" : host, Port());
+}

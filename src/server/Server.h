@@ -1,0 +1,40 @@
+#pragma once
+
+#include "server/Endpoints.h"
+#include "server/Router.h"
+#include "server/http/HttpsListener.h"
+#include "server/shop/ShopFeed.h"
+#include "server/social/Moderation.h"
+
+struct ServerOptions {
+    static constexpr int DefaultPort = 7443;
+
+    std::filesystem::path dataFolder;
+    std::string listen = "127.0.0.1";
+    int port = DefaultPort;  ///< 0 takes a free one.
+    std::string publicHost;  ///< The name or address by which players reach it; empty for the one it listens on.
+    AuthCodeVerifier verifyAuthCode;
+    /// Any thread may call it.
+    Router::Clock clock = [] { return std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now()); };
+};
+
+/// The game's backend and account service. It answers, on threads of its own, for as long as it exists.
+class Server {
+public:
+    /// Throws when the data folder, the packaged content or the address is unusable.
+    explicit Server(ServerOptions options);
+
+    /// "https://HOST:PORT"
+    std::string Url() const;
+    int Port() const { return listener->Port(); }
+
+    Database& Store() { return database; }
+
+private:
+    ServerOptions options;
+    Database database;
+    Moderation moderation;
+    ShopFeed shop;
+    Router router;
+    std::optional<HttpsListener> listener;  ///< Last, so that its threads end first.
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "server/store/Db.h"
+
+/// Whom a valid ticket stands for.
+struct Session {
+    std::string accountId;
+    std::string displayName;
+    bool isAdmin = false;
+    std::string device;  ///< Differs between the account's devices.
+};
+
+enum class IdentityKind { CustomId, GooglePlayGames, GameCenter };
+
+/// Accounts, the identities that lead to them and their sessions. Identities and tickets are kept only as hashes.
+namespace Accounts {
+
+constexpr std::chrono::hours TicketLifetime{24};
+
+/// The id of a new account with a generated name.
+std::string Create(Db& db);
+std::optional<std::string> DisplayName(Db& db, const std::string& accountId);
+/// In any letter case.
+std::optional<std::string> FindByName(Db& db, std::string_view displayName);
+
+std::optional<std::string> FindByIdentity(Db& db, IdentityKind kind, std::string_view identity);
+/// Takes the identity away from any other account.
+void Link(Db& db, const std::string& accountId, IdentityKind kind, std::string_view identity);
+
+/// A new ticket. A session without a device key counts as a device of its own.
+std::string OpenSession(Db& db, const std::string& accountId, std::string_view deviceKey, UtcTime now);
+/// Nothing when the ticket is unknown or has expired, or its account is banned.
+std::optional<Session> FindSession(Db& db, std::string_view ticket, UtcTime now);
+
+std::optional<std::string> BanReason(Db& db, const std::string& accountId);
+
+// False when there is no such account.
+bool GrantAdmin(Db& db, const std::string& accountId);
+bool Ban(Db& db, const std::string& accountId, const std::string& reason);
+
+}  // namespace Accounts

@@ -1,0 +1,133 @@
+#include "core/Unicode.h"
+#include "server/Endpoints.h"
+#include "server/Router.h"
+#include "server/maps/Uploads.h"
+#include "server/social/Friends.h"
+#include "server/social/Moderation.h"
+
+// One map: writing, playing and removing it. To whoever may not see it, it does not exist.
+
+using namespace VelmoraShared::Responses;
+
+namespace {
+
+/// A map must be played twice as much to stand beside one that is this much younger.
+constexpr std::chrono::duration<double> TrendHalfLife = std::chrono::weeks(1);
+
+struct StoredMap {
+    std::string id;
+    std::string owner;
+    std::string name;
+    MapVisibility visibility = MapVisibility::Private;
+    int revision = 0;
+    UtcTime published;
+    int plays = 0;
+
+    /// Time adds to the score of new maps instead of taking from the old, so a list's cursor stays good.
+    double Score() const { return std::log2(1.0 + plays) + published.time_since_epoch() / TrendHalfLife; }
+};
+
+std::optional<StoredMap> Find(Db& db, const std::string& id) {
+    Rows row = db.Query("SELECT owner, name, visibility, revision, published, plays FROM maps WHERE id = ?", {id});
+    if (!row.Next()) return std::nullopt;
+    return StoredMap{id, row.Text(0), row.Text(1), MapVisibility(row.Int(2)), row.Int(3), row.Time(4), row.Int(5)};
+}
+
+StoredMap Visible(Call& call) {
+    const auto map = Find(call.db, call.parameter);
+    const bool isVisible =
+        map && (map->owner == call.Me() || map->visibility == MapVisibility::Public ||
+                (map->visibility == MapVisibility::Friends && AreFriends(call.db, call.Me(), map->owner)));
+    Demand(isVisible, Status::NotFound, "No such map");
+    return *map;
+}
+
+StoredMap Owned(Call& call) {
+    StoredMap map = Visible(call);
+    Demand(map.owner == call.Me(), Status::Forbidden, "The map is another player's");
+    return map;
+}
+
+void DemandRoom(Call& call, bool isShared) {
+    const int count =
+        call.db.Count("SELECT count(*) FROM maps WHERE owner = ? AND (visibility != 0) = ?", {call.Me(), isShared});
+    Demand(count < (isShared ? Quota::SharedMaps : Quota::PrivateMaps), Status::Conflict, "The map limit is reached");
+}
+
+/// Makes the next revision. A new map comes with the revision 0.
+Reply Write(Call& call, const Moderation& moderation, StoredMap map, const DTOs::UpdateMapRequest& change) {
+    const bool wasShared = map.visibility != MapVisibility::Private;
+    map.name = change.Name.value_or(map.name);
+    map.visibility = change.Visibility.value_or(map.visibility);
+    const bool isShared = map.visibility != MapVisibility::Private;
+    const bool isKnown = map.visibility >= MapVisibility::Private && map.visibility <= MapVisibility::Friends;
+    Demand(isKnown && VelmoraShared::Validation::IsValid(change) && !Unicode::IsBlank(map.name), Status::BadRequest,
+           "The change is not valid");
+    Demand(!isShared || moderation.AllowsName(map.name), Status::BadRequest, "The name cannot be shared");
+    if (map.revision == 0 || isShared != wasShared) DemandRoom(call, isShared);
+    if (isShared && map.published == UtcTime()) map.published = call.now;
+
+    call.db.Execute(
+        "INSERT INTO maps VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?7, ?8, 0, ?9) ON CONFLICT (id) DO UPDATE "
+        "SET name = ?3, name_key = ?4, visibility = ?5, revision = ?6, updated = ?7, published = ?8, score = ?9",
+        {map.id, map.owner, map.name, Unicode::FoldCase(map.name), map.visibility, ++map.revision, call.now,
+         map.published, map.Score()});
+    return Json(MapWriteResponse{map.revision, call.now});
+}
+
+Reply Upload(Call& call, const Moderation& moderation) {
+    const auto upload = ReadUpload<DTOs::AddMapRequest>(call);
+    Demand(!call.db.Exists("SELECT 1 FROM removed_maps WHERE id = ?", {upload.Id}), Status::Gone,
+           "The map was removed");
+    const StoredMap map = Find(call.db, upload.Id).value_or(StoredMap{upload.Id, call.Me()});
+    Demand(map.owner == call.Me(), Status::Forbidden, "The map is another player's");
+    Reply written = Write(call, moderation, map, {upload.Name, upload.Visibility});
+    call.db.Execute("INSERT OR REPLACE INTO map_contents VALUES (?, ?, ?)",
+                    {map.id, ToJson(upload.Data), upload.Image});
+    return written;
+}
+
+/// Each other player counts once.
+Reply Play(Call& call) {
+    StoredMap map = Visible(call);
+    if (map.owner != call.Me() &&
+        call.db.Execute("INSERT OR IGNORE INTO map_players VALUES (?, ?)", {map.id, call.Me()})) {
+        ++map.plays;
+        call.db.Execute("UPDATE maps SET plays = ?, score = ? WHERE id = ?", {map.plays, map.Score(), map.id});
+    }
+    return {Status::Ok, call.db.Text("SELECT level FROM map_contents WHERE map = ?", {map.id}).value()};
+}
+
+Reply Cover(Db& db, const StoredMap& map) {
+    return Reply::Image(db.Text("SELECT image FROM map_contents WHERE map = ?", {map.id}).value());
+}
+
+Reply PublicCover(Call& call) {
+    const auto map = Find(call.db, call.parameter);
+    Demand(map && map->visibility == MapVisibility::Public, Status::Forbidden, "The cover is not public");
+    return Cover(call.db, *map);
+}
+
+Reply Delete(Call& call) {
+    const auto map = call.caller.isAdmin ? Find(call.db, call.parameter) : Owned(call);
+    Demand(map.has_value(), Status::NotFound, "No such map");
+    call.db.Execute("DELETE FROM maps WHERE id = ?", {map->id});
+    if (map->owner != call.Me()) call.db.Execute("INSERT INTO removed_maps VALUES (?)", {map->id});
+    return {};
+}
+
+}  // namespace
+
+void AddMapEndpoints(Router& router, const Moderation& moderation) {
+    router.Add("POST /v1/maps", [&](Call& call) { return Upload(call, moderation); }, {.carriesMap = true});
+    router.Add("GET /v1/maps/{}", Play, {.writes = true});
+    router.Add("GET /v1/maps/{}/image", [](Call& call) { return Cover(call.db, Visible(call)); });
+    router.Add("GET /covers/maps/{}", PublicCover, {Access::Anyone});
+    router.Add("DELETE /v1/maps/{}", Delete);
+    router.Add("PATCH /v1/maps/{}",
+               [&](Call& call) { return Write(call, moderation, Owned(call), call.Body<DTOs::UpdateMapRequest>()); });
+    router.Add("PATCH /v1/maps/{}/visibility", [&](Call& call) {
+        return Write(call, moderation, Owned(call),
+                     {.Visibility = call.Body<DTOs::UpdateMapVisibilityRequest>().Visibility});
+    });
+}

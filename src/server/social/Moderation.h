@@ -1,0 +1,24 @@
+#pragma once
+
+#include <set>
+
+#include "backend/dto/AccountRecords.h"
+
+/// Judges what players write for others to read: no personal information, and no word of the list in
+/// assets/server/blocked-words.json. Any thread may call it.
+class Moderation {
+public:
+    Moderation();
+
+    /// The category of a refused text is a personal-information one, or "profanity".
+    VelmoraShared::DTOs::TextModerationResponse Check(std::string_view text) const;
+
+    /// A name may not hold control characters either.
+    bool AllowsName(std::string_view name) const;
+
+private:
+    bool HoldsBlockedWord(std::string_view text) const;
+
+    std::set<std::string> words;         ///< Blocked as whole words, since harmless ones contain them.
+    std::vector<std::string> fragments;  ///< Blocked inside a word too.
+};

@@ -1,0 +1,81 @@
+#include "support/TestServer.h"
+
+#include "core/Guid.h"
+#include "core/image/ImageCodec.h"
+
+using namespace std::chrono_literals;
+
+void AwaitDone(const std::function<bool()>& isDone) {
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    for (MainThread::RunPosted(); !isDone(); MainThread::RunPosted()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("The awaited work did not end");
+        std::this_thread::sleep_for(200us);
+    }
+}
+
+void RemotePlayer::SignIn(const std::string& customId) {
+    const nlohmann::json login =
+        Do("POST /account/LoginWithCustomID", {{"CustomId", customId}, {"CreateAccount", true}});
+    id = login["PlayFabId"];
+    name = login["DisplayName"];
+    ticket = login["SessionTicket"];
+}
+
+Task<HttpResponse> RemotePlayer::Start(const std::string& route, const nlohmann::json& body) {
+    const size_t space = route.find(' ');
+    HttpRequest request{route.substr(0, space), url + route.substr(space + 1), extraHeaders, {}, certificateFile};
+    if (!ticket.empty()) request.headers.push_back("Authorization: Bearer " + ticket);
+    if (!body.is_null()) request.json = body.dump();
+    return http->Send(std::move(request));
+}
+
+nlohmann::json RemotePlayer::Do(const std::string& route, const nlohmann::json& body) {
+    const HttpResponse response = Send(route, body);
+    if (!response.IsSuccess())
+        throw std::runtime_error(fmt::format("{}: {} {}", route, response.status, response.body));
+    return response.body.empty() ? nlohmann::json() : nlohmann::json::parse(response.body);
+}
+
+nlohmann::json RemotePlayer::MapUpload(const std::string& mapId, const std::string& mapName, MapVisibility visibility) {
+    static const std::string cover = ImageCodec::EncodeWebP(Bitmap(16, 16));
+    const LevelData level{.MapId = mapId, .BarTransforms = {{.PosY = 4}}};
+    const DTOs::AddMapRequest upload{mapId, mapName, "", visibility, level, Bytes(cover.begin(), cover.end())};
+    return nlohmann::json::parse(ToJson(upload));
+}
+
+std::string RemotePlayer::AddMap(const std::string& mapName, MapVisibility visibility) {
+    const std::string mapId = NewGuid();
+    Do("POST /v1/maps", MapUpload(mapId, mapName, visibility));
+    return mapId;
+}
+
+void RemotePlayer::Befriend(RemotePlayer& other) {
+    Do("POST /v1/friends/requests/by-id", {{"TargetPlayFabId", other.id}});
+    other.Do("POST /v1/friends/requests/by-id", {{"TargetPlayFabId", id}});
+}
+
+void TestServer::Start() {
+    ServerOptions options{.dataFolder = folder.Path(), .port = port};
+    options.verifyAuthCode = [](const std::string& code) {
+        constexpr std::string_view Prefix = "player:";
+        return code.starts_with(Prefix) ? std::optional(code.substr(Prefix.size())) : std::nullopt;
+    };
+    options.clock = [this, real = options.clock] { return real() + std::chrono::seconds(secondsAhead); };
+    server.emplace(options);
+    port = server->Port();
+    url = server->Url();
+}
+
+RemotePlayer TestServer::Player(const std::string& customId) const {
+    RemotePlayer player = Visitor();
+    player.SignIn(customId.empty() ? NewGuid() : customId);
+    return player;
+}
+
+void TestServer::MakeAdmin(const std::string& accountId) {
+    Store().Write([&](Db& db) { Accounts::GrantAdmin(db, accountId); });
+}
+
+void TestServer::Ban(const std::string& accountId, const std::string& reason) {
+    Store().Write([&](Db& db) { Accounts::Ban(db, accountId, reason); });
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+
+#include "app/GameOptions.h"
+#include "backend/dto/MapRecords.h"
+#include "platform/HttpClient.h"
+#include "server/Server.h"
+#include "support/TestFiles.h"
+
+/// Runs the main thread's posted work, without frames, until the task is done. Throws when that takes too long.
+void AwaitDone(const std::function<bool()>& isDone);
+
+template <class T>
+T Await(const Task<T>& task) {
+    AwaitDone([&] { return task.IsDone(); });
+    return task.Result();
+}
+
+/// A player who speaks to a server over HTTPS without a game, to set a test up or to look at what the server holds.
+class RemotePlayer {
+public:
+    RemotePlayer(std::string url, std::string certificateFile)
+        : url(std::move(url)), certificateFile(std::move(certificateFile)) {}
+
+    /// Creates the account on first use.
+    void SignIn(const std::string& customId);
+
+    /// The route reads "PATCH /v1/maps/abc". A null body is none.
+    Task<HttpResponse> Start(const std::string& route, const nlohmann::json& body = {});
+    HttpResponse Send(const std::string& route, const nlohmann::json& body = {}) { return Await(Start(route, body)); }
+    /// The JSON of the answer. Throws unless that is a success.
+    nlohmann::json Do(const std::string& route, const nlohmann::json& body = {});
+
+    /// The body that uploads a small map with a real cover.
+    static nlohmann::json MapUpload(const std::string& id, const std::string& mapName, MapVisibility visibility);
+    /// The new map's id.
+    std::string AddMap(const std::string& mapName, MapVisibility visibility = MapVisibility::Public);
+    void Befriend(RemotePlayer& other);
+
+    std::string id;
+    std::string name;
+    std::string ticket;
+    std::vector<std::string> extraHeaders;
+
+private:
+    std::string url;
+    std::string certificateFile;
+    std::shared_ptr<HttpClient> http = std::make_shared<HttpClient>();
+};
+
+/// A real server on a free loopback port, inside the test's process:
+///
+///     TestServer server;
+///     LocalGame game(server.OptionsForGame());
+///     GameProcess other(folder, server.FlagsForGame());
+///
+/// It takes the games platform's auth code "player:NAME" for that player, and refuses all others.
+class TestServer {
+public:
+    TestServer() { Start(); }
+
+    /// It comes back with the same data and address.
+    void Stop() { server.reset(); }
+    void Start();
+
+    const std::string& Url() const { return url; }
+    const std::filesystem::path& DataPath() const { return folder.Path(); }
+    std::filesystem::path CertificateFile() const { return folder / Certificate::FileName; }
+    Database& Store() { return server->Store(); }
+
+    GameOptions OptionsForGame() const { return {.serverUrl = url, .certificate = CertificateFile()}; }
+    std::vector<std::string> FlagsForGame() const { return {"--server", url, "--ca", CertificateFile()}; }
+
+    /// Without a session.
+    RemotePlayer Visitor() const { return {url, CertificateFile()}; }
+    /// Signed in; an empty custom id makes a new account.
+    RemotePlayer Player(const std::string& customId = {}) const;
+
+    void MakeAdmin(const std::string& accountId);
+    void Ban(const std::string& accountId, const std::string& reason);
+    void AdvanceClock(std::chrono::seconds by) { secondsAhead += by.count(); }
+
+private:
+    TemporaryFolder folder;
+    std::atomic<int64_t> secondsAhead = 0;
+    int port = 0;
+    std::string url;
+    std::optional<Server> server;
+};
