@@ -1,0 +1,191 @@
+#include "DevicesTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// Two devices on one account.
+class SyncTest : public DevicesTest {
+protected:
+    static void Earn(Device& device, int regrabs) {
+        while (regrabs--) device.stores.money.AddRegrab();
+    }
+
+    static void SyncData(Device& device) {
+        Await(device.stores.sync.FlushPendingSaveAsync());
+        Await(device.client.SyncData(device.stores.sync.GetData(), false));
+    }
+
+    static void SyncMaps(Device& device) { Await(device.backend.mapSync.SyncAllAsync()); }
+
+    /// The map is told apart by the height of its bar.
+    static std::string SaveMap(Device& device, float height, const std::string& id = {}) {
+        LevelData level{.MapId = id, .BarTransforms = {{.PosY = height}}};
+        device.stores.maps.SaveMap(level, "Bars");
+        device.stores.maps.SaveCover(level.MapId, "cover");
+        return level.MapId;
+    }
+
+    static std::vector<float> Heights(Device& device) {
+        std::vector<float> heights;
+        for (const auto& entry : device.stores.maps.GetVisibleEntries()) {
+            EXPECT_TRUE(Await(device.stores.level.LoadCustomMapAsync(entry->MapId)));
+            heights.push_back(device.stores.level.LevelData().BarTransforms.at(0).PosY);
+        }
+        std::ranges::sort(heights);
+        return heights;
+    }
+
+    /// Runs the action while the phone's first upload is in flight.
+    void DuringUpload(const std::function<void()>& action) {
+        std::atomic<bool> isHeld = false;
+        std::atomic<bool> isReleased = false;
+        std::jthread blocker([&] {
+            server.Store().Write([&](Db&) {
+                isHeld = true;
+                isReleased.wait(false);
+            });
+        });
+        AwaitDone([&] { return isHeld.load(); });
+        const Task<> sync = phone.backend.mapSync.SyncAllAsync();
+        phone.backend.FinishRequests(1s);  // The lists arrive; the upload waits for the database.
+        action();
+        isReleased = true;
+        isReleased.notify_one();
+        Await(sync);
+    }
+
+    Device& phone = Start(Install("shared"));
+    Device& tablet = Start(Install("shared"));
+    RemotePlayer cloud = server.Player("shared");
+};
+
+}  // namespace
+
+TEST_F(SyncTest, ProgressTravelsBothWaysAndToANewDevice) {
+    Earn(phone, 3);
+    SyncData(phone);
+    SyncData(tablet);
+    Earn(tablet, 2);
+    SyncData(tablet);
+    SyncData(phone);
+    EXPECT_EQ(phone.Regrabs(), 5);
+    Device& fresh = Install("shared");
+    fresh.stores.settings.ApplySettings();
+    EXPECT_EQ(Start(fresh).Regrabs(), 5);
+    EXPECT_EQ(phone.conflicts + tablet.conflicts + fresh.conflicts, 0);
+}
+
+TEST_F(SyncTest, AChangeDuringASyncIsKeptAndIsNoConflict) {
+    Earn(phone, 1);
+    Await(phone.stores.sync.FlushPendingSaveAsync());
+    const Task<> sync = phone.client.SyncData(phone.stores.sync.GetData(), false);
+    Earn(phone, 1);
+    Await(sync);
+    phone.backend.account.Login();
+    Settle();
+    SyncData(tablet);
+    EXPECT_EQ(tablet.Regrabs(), 2);
+    EXPECT_EQ(phone.conflicts, 0);
+}
+
+TEST_F(SyncTest, AnUntrustedSaveGivesWayToTheCloudEvenWhenForced) {
+    Earn(phone, 9);
+    phone.preferences.SetInt("LocalDataProvider.SaveUntrusted", 1);
+    Await(phone.client.SyncData(phone.stores.sync.GetData(), true));
+    EXPECT_EQ(phone.Regrabs(), 0);
+    EXPECT_FALSE(phone.stores.storage.IsSaveUntrusted());
+}
+
+TEST_F(SyncTest, AMapEditedOnBothDevicesIsForked) {
+    const std::string id = SaveMap(phone, 1);
+    SyncMaps(phone);
+    SyncMaps(tablet);
+    EXPECT_THAT(Heights(tablet), ElementsAre(1));
+    SaveMap(phone, 2, id);
+    SaveMap(tablet, 3, id);
+    for (Device* device : {&phone, &tablet, &tablet, &phone}) SyncMaps(*device);
+    EXPECT_THAT(Heights(phone), ElementsAre(2, 3));
+    EXPECT_THAT(Heights(tablet), ElementsAre(2, 3));
+}
+
+TEST_F(SyncTest, DeletionsReachTheOtherDeviceAndDoNotComeBack) {
+    const std::string map = SaveMap(phone, 1);
+    const std::string favorite = phone.stores.favorites.SaveFavorite({}, "Kept", "cover", "")->Id;
+    SyncMaps(phone);
+    SyncMaps(tablet);
+    EXPECT_TRUE(Await(tablet.stores.level.LoadFavoriteMapAsync(favorite)));
+    phone.stores.maps.DeleteMap(map);
+    phone.stores.favorites.DeleteFavorite(favorite);
+    for (Device* device : {&phone, &tablet}) {
+        SyncMaps(*device);
+        EXPECT_THAT(device->stores.maps.GetAllEntries(), IsEmpty());
+        EXPECT_THAT(device->stores.favorites.GetAllEntries(), IsEmpty());
+    }
+}
+
+TEST_F(SyncTest, AMapDeletedDuringItsFirstUploadIsDeletedOnTheServerToo) {
+    const std::string id = SaveMap(phone, 1);
+    DuringUpload([&] { phone.stores.maps.DeleteMap(id); });
+    EXPECT_EQ(cloud.Do("GET /v1/maps/mine").size(), 1);
+    EXPECT_THAT(phone.stores.maps.GetVisibleEntries(), IsEmpty());
+    SyncMaps(phone);
+    EXPECT_THAT(cloud.Do("GET /v1/maps/mine"), IsEmpty());
+}
+
+TEST_F(SyncTest, AFavoriteDeletedDuringItsUploadIsDeletedOnTheServerToo) {
+    const std::string id = phone.stores.favorites.SaveFavorite({}, "Kept", "cover", "")->Id;
+    DuringUpload([&] { phone.stores.favorites.DeleteFavorite(id); });
+    EXPECT_EQ(cloud.Do("GET /v1/favorites").size(), 1);
+    SyncMaps(phone);
+    EXPECT_THAT(cloud.Do("GET /v1/favorites"), IsEmpty());
+    EXPECT_THAT(phone.stores.favorites.GetAllEntries(), IsEmpty());
+}
+
+TEST_F(SyncTest, ARenameDuringAnUploadGoesWithTheNextSync) {
+    const std::string id = SaveMap(phone, 1);
+    DuringUpload([&] { phone.stores.maps.RenameMap(id, "Renamed"); });
+    EXPECT_EQ(cloud.Do("GET /v1/maps/mine")[0]["Name"], "Bars");
+    SyncMaps(phone);
+    EXPECT_EQ(cloud.Do("GET /v1/maps/mine")[0]["Name"], "Renamed");
+}
+
+TEST_F(SyncTest, AnEditOfARemovedMapSurvivesUnderANewId) {
+    const std::string id = SaveMap(phone, 1);
+    SyncMaps(phone);
+    RemotePlayer admin = server.Player();
+    server.MakeAdmin(admin.id);
+    admin.Do("DELETE /v1/maps/" + id);
+    SaveMap(phone, 2, id);
+    for (Device* device : {&phone, &phone, &tablet}) SyncMaps(*device);
+    EXPECT_FALSE(phone.stores.maps.GetEntry(id));
+    EXPECT_THAT(Heights(tablet), ElementsAre(2));
+}
+
+TEST_F(SyncTest, WhatIsDoneWithoutTheServerCatchesUp) {
+    server.Stop();
+    SaveMap(phone, 4);
+    Earn(phone, 2);
+    SyncMaps(phone);
+    SyncData(phone);
+    server.Start();
+    for (Device* device : {&phone, &tablet}) {
+        SyncMaps(*device);
+        SyncData(*device);
+    }
+    EXPECT_THAT(Heights(tablet), ElementsAre(4));
+    EXPECT_EQ(tablet.Regrabs(), 2);
+}
+
+TEST_F(SyncTest, TriggeredSyncsKeepTheirDistance) {
+    SaveMap(phone, 1);
+    Pass(0.6);
+    EXPECT_EQ(cloud.Do("GET /v1/maps/mine").size(), 1);
+    SaveMap(phone, 2);
+    phone.stores.level.OnCustomMapSaved.Raise();
+    Pass(299);
+    EXPECT_EQ(cloud.Do("GET /v1/maps/mine").size(), 1);
+    Pass(2);
+    EXPECT_EQ(cloud.Do("GET /v1/maps/mine").size(), 2);
+}

@@ -1,0 +1,147 @@
+#include "ServerTest.h"
+#include "core/Files.h"
+#include "core/Url.h"
+#include "server/maps/Uploads.h"
+#include "server/social/ChatAge.h"
+
+using enum MapVisibility;
+using testing::ElementsAre;
+
+TEST_F(ServerTest, PagesHoldEveryMapOnceWhileNewOnesArrive) {
+    std::vector<std::string> ids;
+    for (int i = 0; i < 25; ++i) ids.push_back(ada.AddMap("Map"));
+    server.Store().Write([](Db& db) { db.Execute("UPDATE maps SET published = 5, score = 1"); });  // All tied.
+    for (const std::string list : {"recents", "populars"}) {
+        std::vector<std::string> seen;
+        json page = ben.Do("GET /v1/maps/" + list);
+        EXPECT_EQ(page.size(), 10);
+        const std::string arrival = ada.AddMap("New");
+        while (!page.empty()) {
+            std::ranges::copy(Column(page, "Id"), std::back_inserter(seen));
+            const json last = page.back();
+            page = ben.Do(fmt::format("GET /v1/maps/{}?cursorDate={}&cursorScore={}&cursorId={}", list,
+                                      Url::Escape(last["DatePublished"].get<std::string>()),
+                                      last["TrendingScore"].dump(), seen.back()));
+        }
+        EXPECT_THAT(seen, testing::UnorderedElementsAreArray(ids)) << list;
+        ids.push_back(arrival);
+    }
+    EXPECT_EQ(ben.Do("GET /v1/maps/populars?cursorScore=1E+20&cursorId=a").size(), 10);
+}
+
+TEST_F(ServerTest, PlaysMakeAMapPopularAndSearchFindsNameAndCreator) {
+    const std::string played = ada.AddMap("Über / Bars");
+    ada.AddMap("Newer");
+    for (RemotePlayer* player : {&ada, &ben, &ben}) player->Do("GET /v1/maps/" + played);
+    const json popular = ben.Do("GET /v1/maps/populars");
+    EXPECT_THAT(Column(popular, "MapName"), ElementsAre("Über / Bars", "Newer"));
+    EXPECT_EQ(popular[0]["Popularity"], 1);
+    EXPECT_THAT(Column(ben.Do("GET /v1/maps/search/" + Url::Escape("üBER / b")), "Id"), ElementsAre(played));
+    EXPECT_EQ(ben.Do("GET /v1/maps/search/" + ada.name).size(), 2);
+}
+
+TEST_F(ServerTest, AFullQuotaRefusesNewMapsButNotChanges) {
+    std::string shared;
+    for (int i = 0; i < Quota::SharedMaps; ++i) shared = ada.AddMap("Shared");
+    const std::string kept = ada.AddMap("Kept", Private);
+    EXPECT_EQ(ada.Send("POST /v1/maps", RemotePlayer::MapUpload("more", "More", Friends)).status, 409);
+    EXPECT_EQ(ada.Send("PATCH /v1/maps/" + kept + "/visibility", {{"Visibility", 1}}).status, 409);
+    EXPECT_EQ(ada.Do("POST /v1/maps", RemotePlayer::MapUpload(shared, "Edited", Friends))["Revision"], 2);
+}
+
+TEST_F(ServerTest, AFriendRequestIsAskedRejectedAndLaterAccepted) {
+    const auto ask = [&] { return ada.Send("POST /v1/friends/requests", {{"TargetDisplayName", ben.name}}).status; };
+    const auto answer = [&](const char* how) {
+        const json known = ben.Do("POST /v1/friends/candidates", {{"PlayFabIds", {ada.id, "unknown"}}});
+        EXPECT_EQ(known.at(0)["RelationshipStatus"], 2);
+        ben.Do(fmt::format("POST /v1/friends/requests/{}/{}", known[0]["RequestId"].dump(), how));
+    };
+    EXPECT_EQ(ask(), 204);
+    EXPECT_EQ(ask(), 409);
+    answer("reject");
+    EXPECT_EQ(ask(), 429);
+    server.Store().Write([](Db& db) { db.Execute("UPDATE friend_requests SET rejected = 1"); });
+    EXPECT_EQ(ask(), 204);
+    answer("accept");
+    EXPECT_THAT(Column(ada.Do("GET /v1/friends"), "DisplayName"), ElementsAre(ben.name));
+    ada.Do("DELETE /v1/friends/" + ben.id);
+    EXPECT_THAT(ben.Do("GET /v1/friends"), testing::IsEmpty());
+}
+
+TEST_F(ServerTest, NamesAreUniqueModeratedAndNotChangedWithoutEnd) {
+    const auto rename = [](RemotePlayer& player, const std::string& name) {
+        return player.Send("PATCH /v1/players/displayname", {{"DisplayName", name}}).status;
+    };
+    EXPECT_EQ(rename(ada, "Classy Ärmel"), 200);
+    EXPECT_EQ(rename(ben, " classy äRMEL "), 409);
+    for (const char* name : {"", "BigSh1t", "two\nlines", "me@example.com"}) EXPECT_EQ(rename(ben, name), 400) << name;
+    EXPECT_EQ(ben.Do("POST /v1/moderation/check", {{"Text", "me@example.com"}})["Category"], "pii_email");
+    for (const char* name : {"Ann", "Bea", "Cat", "Dot"}) EXPECT_EQ(rename(ada, name), 200);
+    EXPECT_EQ(rename(ada, "Eve"), 429);
+}
+
+TEST_F(ServerTest, TheChatTierFollowsAnAgeThatIsGivenOnce) {
+    EXPECT_FALSE(ada.Do("GET /v1/chat/access").contains("ChatTier"));
+    const int thisMonth = MonthNumber(ServerOptions().clock());
+    for (const auto [monthsOld, tier] : {std::pair(13 * 12, 0), {13 * 12 + 1, 1}, {18 * 12, 1}, {18 * 12 + 1, 2}}) {
+        RemotePlayer player = server.Player();
+        const int born = thisMonth - monthsOld;
+        EXPECT_EQ(player.Do("POST /v1/chat/access/dob",
+                            {{"BirthMonth", born % 12 + 1}, {"BirthYear", born / 12}})["ChatTier"],
+                  tier);
+        EXPECT_EQ(player.Send("POST /v1/chat/access/dob", {{"BirthMonth", 1}, {"BirthYear", 1980}}).status, 409);
+        EXPECT_EQ(player.Do("POST /v1/chat/access/native-signal",
+                            {{"Provider", 3}, {"Status", 1}, {"LowerBound", 30}})["ChatTier"],
+                  tier);
+    }
+}
+
+TEST_F(ServerTest, ConcurrentClaimsGrantOneRewardADay) {
+    for (int day = 0; day < 2; ++day) {
+        std::vector<Task<HttpResponse>> claims;
+        for (int i = 0; i < 16; ++i) claims.push_back(ada.Start("POST /v1/dailyreward", {{"Claim", true}}));
+        EXPECT_EQ(
+            std::ranges::count_if(
+                claims, [](const auto& claim) -> bool { return json::parse(Await(claim).body)["RewardGranted"]; }),
+            1);
+        EXPECT_GT(ada.Do("GET /v1/dailyreward")["SecondsRemaining"], 86'000);
+        server.AdvanceClock(24h);
+        ada.SignIn("ada's secret");
+    }
+}
+
+TEST_F(ServerTest, TheShopServesItsFileInPagesAndSurvivesABrokenOne) {
+    Files::Write(server.DataPath() / "shop.json", R"([
+        {"Item": {"Id": "a", "Title": "Hat"}, "Wordings": [{"Language": "de", "Title": "Hut"}]},
+        {"Item": {"Id": "over", "ExpirationUtc": "2001-01-01T00:00:00Z"}},
+        {"Item": {"Id": "b"}, "PublishedUtc": "2020-01-01T00:00:00Z"}])");
+    server.MakeAdmin(ada.id);
+    ada.Do("POST /v1/shop/refresh");
+    Files::Write(server.DataPath() / "shop.json", "[{");
+    EXPECT_EQ(ada.Send("POST /v1/shop/refresh").status, 500);
+
+    const json first = ben.Do("GET /v1/shop?lang=de&limit=1");
+    EXPECT_THAT(Column(first["Items"], "Title"), ElementsAre("Hut"));
+    const json second = ben.Do("GET /v1/shop?limit=1&cursor=" + first["NextCursor"].get<std::string>());
+    EXPECT_THAT(Column(second["Items"], "Id"), ElementsAre("b"));
+    EXPECT_EQ(second["HasMore"], false);
+    EXPECT_EQ(ben.Do("GET /v1/dailyreward?lastShopOpenTime=1000")["ShopNotificationCount"], 1);
+}
+
+TEST_F(ServerTest, AMergeMovesEverythingAndEndsTheSource) {
+    RemotePlayer buddy = server.Player();
+    ada.Befriend(buddy);
+    ada.Befriend(ben);
+    ada.AddMap("Moved");
+    ada.Do("POST /v1/sync", Progress(3, 40));
+    ada.Do("POST /v1/dailyreward", {{"Claim", true}});
+    ben.Do("POST /v1/players/merge", {{"SourceSessionTicket", ada.ticket}});
+
+    EXPECT_THAT(Column(ben.Do("GET /v1/maps/mine"), "Name"), ElementsAre("Moved"));
+    EXPECT_THAT(Column(ben.Do("GET /v1/friends"), "PlayFabId"), ElementsAre(buddy.id));
+    EXPECT_THAT(Column(buddy.Do("GET /v1/friends"), "PlayFabId"), ElementsAre(ben.id));
+    EXPECT_EQ(ben.Do("POST /v1/sync", Progress(0, 0))["MoneyData"]["RegrabsCount"], 40);
+    EXPECT_EQ(ben.Do("POST /v1/dailyreward", {{"Claim", true}})["RewardGranted"], false);
+    EXPECT_EQ(ada.Send("GET /v1/time").status, 401);
+    EXPECT_EQ(server.Player("ada's secret").id, ben.id);
+}

@@ -1,0 +1,76 @@
+#include <csignal>
+
+#include "ServerTest.h"
+#include "core/Files.h"
+#include "core/Process.h"
+
+class ServerProgramTest : public testing::Test {
+protected:
+    RemotePlayer Launch() {
+        process.emplace(Command({"--port", "0"}), ProcessOptions{.pipeOutput = true});
+        const std::string greeting = process->ReadLine(60s).value_or("");
+        EXPECT_THAT(greeting, testing::MatchesRegex("listening on https://127.0.0.1:[0-9]+"));
+        return {greeting.substr(greeting.find("https")), folder / "certificate.pem"};
+    }
+
+    std::vector<std::string> Command(std::vector<std::string> words) const {
+        words.insert(words.begin(), Files::ProgramFolder() / "velmora-server");
+        words.insert(words.end(), {"--data", folder.Path()});
+        return words;
+    }
+
+    TemporaryFolder folder;
+    std::optional<Process> process;
+};
+
+TEST_F(ServerProgramTest, EveryAcknowledgedUploadOutlivesAKill) {
+    RemotePlayer player = Launch();
+    player.SignIn("secret");
+    std::map<std::string, Task<HttpResponse>> uploads;
+    for (int i = 0; i < 60; ++i) {
+        const std::string id = std::to_string(i);
+        uploads[id] = player.Start("POST /v1/maps", RemotePlayer::MapUpload(id, "Map", MapVisibility::Private));
+    }
+    AwaitDone([&] { return std::ranges::any_of(uploads, [](const auto& upload) { return upload.second.IsDone(); }); });
+    process->Signal(SIGKILL);
+    std::vector<std::string> acknowledged;
+    for (const auto& [id, upload] : uploads) {
+        try {
+            if (Await(upload).IsSuccess()) acknowledged.push_back(id);
+        } catch (const HttpFailure& failure) {
+            EXPECT_TRUE(failure.isConnectivity) << failure.what();
+        }
+    }
+
+    RemotePlayer again = Launch();
+    again.ticket = player.ticket;
+    std::vector<std::string> kept;
+    for (const json& map : again.Do("GET /v1/maps/mine")) {
+        kept.push_back(map["Id"]);
+        EXPECT_EQ(again.Do("GET /v1/maps/" + kept.back())["MapId"], kept.back());
+    }
+    EXPECT_FALSE(acknowledged.empty());
+    EXPECT_THAT(kept, testing::IsSupersetOf(acknowledged));
+}
+
+TEST_F(ServerProgramTest, ItsCommandsActOnTheRunningServer) {
+    RemotePlayer player = Launch();
+    player.SignIn("secret");
+    EXPECT_EQ(player
+                  .Send("POST /account/LoginWithGooglePlayGamesServices",
+                        {{"ServerAuthCode", "player:ada"}, {"CreateAccount", true}})
+                  .status,
+              400);
+    EXPECT_EQ(Process(Command({"admin", "nobody"})).Wait(60s), 1);
+    EXPECT_EQ(Process(Command({"admin", player.id})).Wait(60s), 0);
+    EXPECT_EQ(player.Send("POST /v1/shop/refresh").status, 204);
+
+    EXPECT_EQ(Process(Command({"ban", player.id, "Said \"boo\""})).Wait(60s), 0);
+    EXPECT_EQ(player.Send("GET /v1/time").status, 401);
+    const json error = json::parse(player.Send("POST /account/LoginWithCustomID", {{"CustomId", "secret"}}).body);
+    EXPECT_EQ(error["Code"], 1002);
+    EXPECT_TRUE(error["Details"].contains("Said \"boo\""));
+
+    process->Signal(SIGTERM);
+    EXPECT_EQ(process->Wait(60s), 0);
+}
