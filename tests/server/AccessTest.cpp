@@ -101,7 +101,8 @@ TEST_F(ServerTest, EachKindOfCallerMayDoWhatIsTheirs) {
             statuses[i] = callers[i]->Send(cast.Fill(test.route), json::parse(cast.Fill(test.body.dump()))).status;
         EXPECT_EQ(statuses, test.statuses) << test.route;
     };
-    for (const std::string& list : std::vector<std::string>{"maps/recents", "maps/populars", "maps/search/" + cast.owner.id}) {
+    for (const std::string& list :
+         std::vector<std::string>{"maps/recents", "maps/populars", "maps/search/" + cast.owner.id}) {
         std::vector<size_t> sizes;
         for (RemotePlayer* caller : std::span(callers).subspan(1))
             sizes.push_back(caller->Do("GET /v1/" + list).size());
