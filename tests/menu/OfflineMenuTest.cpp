@@ -165,6 +165,15 @@ TEST_F(OfflineMenuTest, EverySettingIsKeptAfterARestart) {
         EXPECT_TRUE(game.Shows(text)) << text;
 }
 
+TEST_F(OfflineMenuTest, ARoomThatCannotBeMadeLeadsBackToTheRoomList) {
+    UIMenu::singleton->ShowWhenOnline();
+    Taps({"Online", "Public", "CreateRoom", "Rings"});
+    EXPECT_TRUE(game.Shows("Rooms") && game.Shows("Friends"));
+    EXPECT_EQ(Scene(), "menu");
+    Taps({"Back", "Solo", "Rings"});
+    EXPECT_EQ(Scene(), "game") << "the join guard has been released";
+}
+
 TEST_F(OfflineMenuTest, TheBanPanelKeepsItsOwnTextWhereNoneIsGiven) {
     UIMenu::singleton->ShowBanPanel("Cheating", "");
     game.Do("step 0.5");

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "core/tasks/MainThread.h"
-#include "platform/IGamesFriends.h"
+#include "platform/IGamesPlatform.h"
 
 /// A games platform that the player is signed in to. Its pages come when posted work next runs.
-struct ScriptedGamesFriends : IGamesFriends {
+struct ScriptedGamesFriends : IGamesPlatform {
     std::vector<Friend> friends;
     bool hasConsent = true;
     bool grantsConsent = true;

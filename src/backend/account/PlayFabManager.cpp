@@ -4,6 +4,7 @@
 
 #include "backend/BackendClient.h"
 #include "backend/account/PlayFabLoginPolicy.h"
+#include "backend/client/ServerLink.h"
 #include "core/AppSettings.h"
 #include "core/Hash.h"
 #include "core/UnixMillis.h"
@@ -29,7 +30,8 @@ std::string BanDate(const std::vector<std::string>& texts) {
 
 PlayFabManager::PlayFabManager(ServerLink& link, BackendClient& backend, PlayerStores& stores, Preferences& preferences,
                                OutsideServices given)
-    : backend(backend),
+    : link(link),
+      backend(backend),
       stores(stores),
       outside(std::move(given)),
       identity(preferences, outside.deviceIdentifier),
@@ -37,6 +39,7 @@ PlayFabManager::PlayFabManager(ServerLink& link, BackendClient& backend, PlayerS
 
 void PlayFabManager::OnMenuStarted() {
     outside.ratePrompt->ShowIfDue();
+    if (link.IsOffline()) return GiveUp();
     if (!IsClientLoggedIn()) return Login();
     if (!backend.IsLoggedIn()) backend.OnPlayFabLoginSuccess(service.SessionTicket());
     if (Menu()) Menu()->ShowWhenOnline();

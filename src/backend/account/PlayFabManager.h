@@ -116,6 +116,7 @@ private:
     void PublishSocialSession(const ExistingAccount& account);
     void OnSocialLoginError(const AccountError& error);
 
+    ServerLink& link;
     BackendClient& backend;
     PlayerStores& stores;
     OutsideServices outside;

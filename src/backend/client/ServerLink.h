@@ -16,6 +16,9 @@ public:
     /// Empty until the address is known.
     std::string BaseUrl() const { return address.IsDone() ? address.Result().url : ""; }
 
+    /// True once it is known that there is no server to try.
+    bool IsOffline() const { return address.IsDone() && BaseUrl().empty(); }
+
     /// A URL that begins with a slash is a path on the server. Fails with `HttpFailure`.
     Task<HttpResponse> Send(HttpRequest request);
 

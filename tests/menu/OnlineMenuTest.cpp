@@ -1,0 +1,223 @@
+#include <gmock/gmock.h>
+
+#include "menu/MenuPlayer.h"
+#include "menu/ScriptedGamesFriends.h"
+#include "menu/UIMenu.h"
+#include "support/GameProcess.h"
+#include "support/LogCapture.h"
+#include "support/TestServer.h"
+
+namespace {
+
+using namespace MenuPlayer;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+void AwaitSignIn(Driven& game) {
+    ASSERT_TRUE(game.WaitUntil([&] { return game.State()["signedIn"] == true; }));
+    game.Do("step 1");
+}
+
+bool ComesToShow(Driven& game, const std::string& label) {
+    return game.WaitUntil([&] { return game.Shows(label); });
+}
+
+/// Taps the control once it is there and nothing covers it.
+void TapSoon(Driven& game, const std::string& label) {
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Ask("tap " + label)["ok"] == true; })) << label;
+    game.Do("wait 0.1");
+    game.Do("step 0.6");
+}
+
+/// The real game and the real server, with taps as the only input.
+class OnlineMenuTest : public testing::Test {
+protected:
+    ~OnlineMenuTest() override { EXPECT_THAT(log.errors, IsEmpty()); }
+
+    GameOptions Options() const {
+        GameOptions options = server.OptionsForGame();
+        options.outside.gamesPlatform = platform;
+        return options;
+    }
+
+    void Taps(std::initializer_list<const char*> labels) {
+        for (const char* label : labels) TapSoon(game, label);
+    }
+
+    /// The names in the recent list, as another player gets it.
+    std::vector<std::string> SharedNames() {
+        std::vector<std::string> names;
+        for (const auto& map : other.Do("GET /v1/maps/recents")) names.push_back(map["MapName"]);
+        return names;
+    }
+
+    std::string OwnId() { return game->Backend().account.PlayfabID(); }
+
+    LogCapture log;
+    TestServer server;
+    std::shared_ptr<ScriptedGamesFriends> platform = std::make_shared<ScriptedGamesFriends>();
+    LocalGame game{Options()};
+    RemotePlayer other = server.Player();
+};
+
+TEST_F(OnlineMenuTest, SharedMapsAreBrowsedPagedSearchedAndPlayed) {
+    for (int i = 0; i < 25; ++i) {
+        server.Player().AddMap(i == 7 ? "Needle" : fmt::format("Shared {}", i));
+        server.AdvanceClock(std::chrono::seconds(61));
+    }
+    AwaitSignIn(game);
+    Taps({"Solo", "Recent"});
+    EXPECT_TRUE(ComesToShow(game, "Shared 24"));
+    EXPECT_TRUE(game.WaitUntil([] {
+        return World::Current().SceneRoot().Find("RecentPage")->GetInChildren<CoverImage>()->Shown() != nullptr;
+    }));
+    EXPECT_TRUE(game.WaitUntil([&] {
+        Scroll(game, 3);
+        return game.Shows("Shared 0");
+    }));
+    EXPECT_FALSE(game.Shows("Unshare") || game.Shows("AdminRemove"));
+
+    game.Tap("Popular");
+    EXPECT_TRUE(ComesToShow(game, "Map"));
+
+    Taps({"Search", "SearchField"});
+    game.Do("type needl");
+    EXPECT_TRUE(ComesToShow(game, "Needle"));
+    EXPECT_THAT(TextsOf(game, "MapName"), ElementsAre("Needle"));
+    game.Tap("Needle");
+    EXPECT_TRUE(game.WaitUntil([&] { return game.State()["scene"] == "game"; }));
+    EXPECT_FALSE(game->Stores().level.IsMapEmpty());
+}
+
+TEST_F(OnlineMenuTest, AListOpenedBeforeTheSignInFillsWhenItArrives) {
+    other.AddMap("Waiting");
+    server.Stop();
+    game.Relaunch();
+    Taps({"Solo", "Recent"});
+    EXPECT_TRUE(ComesToShow(game, "menu.offline_hint"));
+    server.Start();
+    EXPECT_TRUE(ComesToShow(game, "Waiting"));
+}
+
+TEST_F(OnlineMenuTest, AnOwnMapIsSharedRenamedUnsharedAndDeleted) {
+    const auto entry = SaveOwnMap(game->Stores(), "Tower");
+    game->Stores().maps.SaveCover(entry->MapId, *game->Stores().storage.LoadResourceWebP("MapsCovers", "Rings"));
+    AwaitSignIn(game);
+    ASSERT_TRUE(game.WaitUntil([&] { return entry->RemoteRevision > 0; }));
+
+    Taps({"Solo", "MyMaps", "Private", "Friends"});
+    EXPECT_TRUE(ComesToShow(game, "Public"));
+    EXPECT_THAT(SharedNames(), ElementsAre("Tower"));
+    EXPECT_FALSE(entry->IsDirty);
+
+    Enter(game, "MapName", "Spire");
+    game.Do("step 300");  // Syncs keep that far apart.
+    EXPECT_TRUE(game.WaitUntil([&] { return SharedNames() == std::vector<std::string>{"Spire"}; }));
+
+    Taps({"Recent", "Unshare", "Delete"});
+    EXPECT_TRUE(ComesToShow(game, "No shared maps yet"));
+    EXPECT_THAT(SharedNames(), IsEmpty());
+
+    Taps({"MyMaps"});
+    EXPECT_TRUE(game.Shows("Private"));
+    Taps({"Remove", "Delete"});
+    game.Do("step 300");
+    EXPECT_TRUE(game.WaitUntil([&] { return game->Stores().maps.GetAllEntries().empty(); }))
+        << "the server has been told";
+}
+
+TEST_F(OnlineMenuTest, AnAdministratorRemovesAnotherPlayersMap) {
+    other.AddMap("Rude");
+    AwaitSignIn(game);
+    EXPECT_FALSE(game.Shows("Administrator"));
+    server.MakeAdmin(OwnId());
+    game.Relaunch();
+    EXPECT_TRUE(ComesToShow(game, "Administrator"));
+
+    Taps({"Solo", "Recent", "AdminRemove", "Delete"});
+    EXPECT_FALSE(game.Shows("Rude"));
+    EXPECT_TRUE(game.WaitUntil([&] { return SharedNames().empty(); }));
+}
+
+TEST_F(OnlineMenuTest, ABannedPlayerIsToldWhy) {
+    AwaitSignIn(game);
+    server.Ban(OwnId(), "Cheating");
+    game.Relaunch();
+    EXPECT_TRUE(ComesToShow(game, "Cheating"));
+}
+
+TEST_F(OnlineMenuTest, ARefusedDisplayNameGoesBackAndTheAccountCanBeDeleted) {
+    AwaitSignIn(game);
+    other.Do("PATCH /v1/players/displayname", {{"DisplayName", "Nadia"}});
+    game.Tap("Settings");
+    Enter(game, "DisplayName", "Simone");
+    ASSERT_TRUE(game.WaitUntil([&] { return game->Stores().session.PlayerName() == "Simone"; }));
+
+    const std::pair<const char*, const char*> refusals[] = {{"Nadia", "That name is already taken."},
+                                                            {"call 0171 2345678", "Please don't share phone numbers."}};
+    for (const auto& [name, toast] : refusals) {
+        game.Do("step 5");
+        Enter(game, "DisplayName", name);
+        EXPECT_TRUE(ComesToShow(game, toast));
+        EXPECT_THAT(TextsOf(game, "DisplayName"), ElementsAre("Simone"));
+    }
+    Taps({"DeleteAccount", "Delete"});
+    EXPECT_TRUE(ComesToShow(game, "Deletion requested"));
+}
+
+TEST_F(OnlineMenuTest, TwoPlayersBecomeFriendsAndPart) {
+    const TemporaryFolder folder;
+    GameProcess second(folder.Path(), server.FlagsForGame());
+    for (const auto& [player, name] : {std::pair<Driven*, const char*>{&game, "Simone"}, {&second, "Kohei"}}) {
+        AwaitSignIn(*player);
+        player->Tap("Settings");
+        Enter(*player, "DisplayName", name);
+    }
+    ASSERT_TRUE(game.WaitUntil([&] { return game->Stores().session.PlayerName() == "Simone"; }));
+    ASSERT_TRUE(second.WaitUntil(
+        [&] { return other.Send("POST /v1/friends/requests", {{"TargetDisplayName", "Kohei"}}).status < 300; }));
+
+    Taps({"Close", "Friends", "FindFriendsTab"});
+    Enter(game, "FriendName", "kohei");
+    EXPECT_TRUE(ComesToShow(game, "Waiting for an answer"));
+
+    for (const char* label : {"Close", "Friends"}) TapSoon(second, label);
+    EXPECT_TRUE(second.WaitUntil([&] { return TextsOf(second, "BadgeCount") == std::vector<std::string>{"2"}; }));
+    for (const char* label : {"RequestsTab", "Accept"}) TapSoon(second, label);
+    EXPECT_TRUE(ComesToShow(second, "RemoveFriend"));
+    EXPECT_THAT(TextsOf(second, "PlayerName"), ElementsAre("Simone"));
+    for (const char* label : {"RequestsTab", "Reject"}) TapSoon(second, label);
+    EXPECT_TRUE(ComesToShow(second, "No open requests"));
+
+    game.Do("step 5");
+    Taps({"FriendsTab", "Refresh", "RemoveFriend"});
+    EXPECT_TRUE(game.Shows("Remove Kohei from your friends?"));
+    Taps({"Delete"});
+    EXPECT_TRUE(ComesToShow(game, "No friends yet"));
+    second.Do("step 5");
+    for (const char* label : {"FriendsTab", "Refresh"}) TapSoon(second, label);
+    EXPECT_TRUE(ComesToShow(second, "No friends yet"));
+}
+
+TEST_F(OnlineMenuTest, PlatformFriendsAreSuggestedAddedAndAccepted) {
+    other.Do("POST /account/LinkGooglePlayGamesServicesAccount", {{"ServerAuthCode", "player:ann"}});
+    platform->friends = {{"nobody", "No account"}, {"ann", "Ann at home"}};
+    platform->hasConsent = false;
+    AwaitSignIn(game);
+    Taps({"Friends", "FindFriendsTab"});
+    EXPECT_TRUE(ComesToShow(game, "Ann at home"));
+    EXPECT_FALSE(game.Shows("No account"));
+    Taps({"PlatformProfile", "Add"});
+    EXPECT_THAT(platform->compared, ElementsAre("ann as " + other.name));
+    EXPECT_TRUE(ComesToShow(game, "Request sent"));
+
+    Taps({"RequestsTab", "CancelRequest"});
+    EXPECT_TRUE(ComesToShow(game, "No open requests"));
+    other.Do("POST /v1/friends/requests/by-id", {{"TargetPlayFabId", OwnId()}});
+    game.Tap("Back");
+    EXPECT_TRUE(ComesToShow(game, "BadgeCount"));
+    Taps({"Friends", "FindFriendsTab", "Accept"});
+    EXPECT_TRUE(ComesToShow(game, "RemoveFriend"));
+}
+
+}  // namespace
