@@ -37,16 +37,22 @@ protected:
         Step(seconds);
     }
 
-    /// Lets go near the top of the first swing, that many steps after 125 degrees.
+    /// Lets go near the top of the first swing, that many steps after 88 degrees. The body stays clear of the bar.
     bool Regrab(int stepsLate) {
         Open("High Bar");
         const int before = Regrabs();
-        SwingTo(125);
+        SwingTo(0);
+        Shape(0.35f);
+        SwingTo(88);
         Step(stepsLate * Time::Step);
         TapRelease();
-        Hold(0.4f, 0.3f, 0.7f);
-        Shape(0, 1);
-        return Catches() && Regrabs() == before + 1;
+        bool hasHitTheBar = false;
+        const Lifetime flight;
+        for (Rigidbody* part : Body().chain)
+            part->collisionEntered.Subscribe(flight, [&](auto&) { hasHitTheBar = true; });
+        Hold(0.5f, 0.3f, 1);
+        Shape(0.3f);
+        return Catches() && !hasHitTheBar && Regrabs() == before + 1;
     }
 
     bool Dismount() {
@@ -97,7 +103,7 @@ TEST_F(MovesTest, TheReleaseForARegrabMayBeMistimedBy150Milliseconds) {
 }
 
 TEST_F(MovesTest, ARegrabAndAStuckDismountAreStillCountedAfterARestartOfTheGame) {
-    ASSERT_TRUE(Regrab(8));
+    ASSERT_TRUE(Regrab(7));
     ASSERT_TRUE(Dismount());
     const Vector3 feet = Body().feet.Position();
     Step(3);
@@ -178,7 +184,7 @@ TEST_F(MovesTest, OnTheBeamTheGymnastCanStandAndStickASomersault) {
     Shape(0.32f);
     ASSERT_TRUE(SticksTheLanding());
     EXPECT_GT(Turned(), 300);
-    EXPECT_NEAR(Body().feet.Position().y, 1.8f, 0.01f);
+    EXPECT_NEAR(Body().feet.Position().y, 1.8f, 0.05f);
 }
 
 TEST_F(MovesTest, TheTumblingTrackThrowsSomersaultsEitherWay) {

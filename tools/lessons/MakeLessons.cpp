@@ -38,6 +38,7 @@ std::vector<SavedReplay> Record(Driver& driver, TutorialVariant lesson) {
 
 int main(int argc, char** argv) try {
     if (argc != 2) throw std::invalid_argument("Give the folder to write to");
+    Log::SetPrintedLevel(LogLevel::Error);  // Being offline is no news.
     setenv("ALSOFT_DRIVERS", "null", 1);
     const auto data = std::filesystem::temp_directory_path() / fmt::format("velmora-lessons-{}", getpid());
     const ScopeExit removeData([&] { std::filesystem::remove_all(data); });
@@ -53,7 +54,7 @@ int main(int argc, char** argv) try {
 
         // A lesson plays on without a demonstration, so one that fails must not cost a player the whole build.
         const std::vector<SavedReplay> frames = Record(driver, lesson);
-        frames.empty() ? Log::Warning("The script of {} does not pass it", name) : Files::Write(file, ToJson(frames));
+        frames.empty() ? Log::Error("The script of {} does not pass it", name) : Files::Write(file, ToJson(frames));
     }
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
