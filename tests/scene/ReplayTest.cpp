@@ -27,17 +27,18 @@ TEST(ReplayTest, TheRunIsShownAgainWithItsBarAndItsFingersAndLeavingRestarts) {
     LocalGame game;
     game.Do("map High Bar");
     game.Do("touch 1 0.9 0.8");
-    game.Do("step 1.38");
+    const Rigidbody& barBody = *Scene().Bars()[0]->Get<Rigidbody>();
+    ASSERT_TRUE(game.StepUntil([&] { return barBody.Position().y < 3.7; })) << "The bar bends";
+    const auto nextFrame = static_cast<float>(Scene().Replay()->FrameCount());
     const Vector3 torso = Scene().Gymnast()->body.torso.Position();
-    const Vector3 bar = Scene().Bars()[0]->Get<Rigidbody>()->Position();
-    ASSERT_GT(glm::distance(bar, Vector3(0, 3.8, 0)), 0.03) << "The bar is bent";
+    const Vector3 bar = barBody.Position();
     game.Do("step 0.1");
     game.Do("lift 1");
     game.Do("step 0.5");
 
     game.Tap("Replay");
     EXPECT_FALSE(game.Shows("Restart"));
-    ASSERT_TRUE(game.StepUntil([] { return Scene().Replay()->CurrentReplay() > 69.5; }));
+    ASSERT_TRUE(game.StepUntil([&] { return Scene().Replay()->CurrentReplay() > nextFrame - 0.5; }));
     EXPECT_LT(glm::distance(Scene().Gymnast()->Torso().Position(), torso), 0.01);
     EXPECT_LT(glm::distance(Scene().Bars()[0]->Position(), bar), 0.01);
     EXPECT_NEAR(TouchVisualizerManager::singleton->CurrentTouches()[0].normalizedY, 0.8, 1e-4);
@@ -45,7 +46,7 @@ TEST(ReplayTest, TheRunIsShownAgainWithItsBarAndItsFingersAndLeavingRestarts) {
     game.Tap("Replay");
     EXPECT_EQ(game.State()["replay"], false);
     EXPECT_EQ(game.State()["grab"], 2);
-    EXPECT_FALSE(Scene().Bars()[0]->Get<Rigidbody>()->IsKinematic());
+    EXPECT_FALSE(barBody.IsKinematic());
 }
 
 TEST(ReplayTest, TheSliderRunsTimeBackwardsAndSpringsBack) {
