@@ -38,6 +38,8 @@ velmora_module(online USES gymnast backend)
 
 velmora_module(scene USES online cosmetics/colors)
 
-velmora_module(menu USES scene)
+velmora_module(legacy FUZZED USES storage/sync backend/feedback)
+velmora_module(seasons USES scene)
+velmora_module(menu USES scene legacy)
 
-velmora_module(app USES menu)
+velmora_module(app USES menu seasons)

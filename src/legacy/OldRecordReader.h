@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/Unicode.h"
-#include "core/json/RecordFields.h"
+#include "core/json/Record.h"
 #include "legacy/ObjectStream.h"
 
 /// Fills the old records from a stream's objects, member by member of their `RECORD_FIELDS`. A member that the stream
@@ -73,7 +73,7 @@ private:
         for (int i = 0; i < stored->_size; ++i) list.push_back((*stored->_items)[i].value_or(0));
     }
 
-    template <JsonRecord T>
+    template <HasRecordFields T>
     void Fill(const Value& value, T& record) const {
         const auto& instance = Follow<ObjectStream::Instance>(value);
         if (instance.layout->type != T::Type) throw StreamError("An object is a record of another type");

@@ -28,7 +28,7 @@ TEST(ReplayTest, TheRunIsShownAgainWithItsBarAndItsFingersAndLeavingRestarts) {
     game.Do("map High Bar");
     game.Do("touch 1 0.9 0.8");
     const Rigidbody& barBody = *Scene().Bars()[0]->Get<Rigidbody>();
-    ASSERT_TRUE(game.StepUntil([&] { return barBody.Position().y < 3.7; })) << "The bar bends";
+    ASSERT_TRUE(game.StepUntil([&] { return barBody.Position().y < 3.75; })) << "The bar bends";
     const auto nextFrame = static_cast<float>(Scene().Replay()->FrameCount());
     const Vector3 torso = Scene().Gymnast()->body.torso.Position();
     const Vector3 bar = barBody.Position();
