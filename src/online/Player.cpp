@@ -1,42 +1,52 @@
 #include "online/Player.h"
 
-#include "cosmetics/builder/CharacterSkeleton.h"
-#include "cosmetics/stores/CharacterSelectionSO.h"
+#include "core/Unicode.h"
+#include "engine/objects/Time.h"
+#include "engine/render/Renderer.h"
+#include "online/RoomHub.h"
+#include "online/RoomLayout.h"
 
-Template Player::SoloAvatar(CharacterBuilder& builder, const CharacterSelectionSO& characterSelectionSO) {
-    return [&](SceneObject& avatar) {
-        avatar.name = "Solo Avatar";
+std::string PlayerIdentity::DisplayName() const {
+    return Unicode::IsBlank(Username) ? PlayfabId : Username;
+}
+
+Template Player::Avatar(CharacterBuilder& builder, const PlayerIdentity& identity, RoomHub* room) {
+    return [&builder, identity, room](SceneObject& avatar) {
+        avatar.name = room ? fmt::format("Player {} ({})", identity.Id, identity.Username) : "Solo Avatar";
         avatar.layer = Layer::Player;
-        avatar.Add<Player>(builder, characterSelectionSO, Skeleton::Build(avatar));
+        avatar.Add<Player>(builder, identity, room);
     };
 }
 
-Player::Player(CharacterBuilder& builder, const CharacterSelectionSO& characterSelectionSO,
-               const Bones& characterTransforms)
-    : characterTransforms(characterTransforms), builder(builder), characterSelectionSO(characterSelectionSO) {}
+Player::Player(CharacterBuilder& builder, const PlayerIdentity& identity, RoomHub* room)
+    : identity(identity), builder(builder), room(room) {}
 
-void Player::Start() {
-    Dress(characterSelectionSO.CharacterSelection());
-    PassHeadAndHatToCamera();
+void Player::Awake() {
+    characterTransforms = Skeleton::Build(Object());
+    movementSync.emplace(characterTransforms);
+    SceneObject& root = characterTransforms[Bone::Root];
+    cosmeticInstances = builder.InstantiateCharacter(identity.characterSelection, Object(), CharacterSkeleton::GetBonesFromRoot(root));
+    if (!identity.IsLocalOwner) nameLabel = AddNameLabel(Object(), root, identity.DisplayName(), identity.isAdmin);
+    SetVisible(false);
 }
 
 /// After all of the frame's movement, so that the hands never trail the bar.
 void Player::LateUpdate() {
-    SetVisible(movementSync.UpdatePositionRotation(spawner));
+    SetVisible(identity.IsLocalOwner ? FollowGymnast() : movementSync->Interpolate(Time::Delta(), room->MovementRate()));
 }
 
-void Player::Dress(const CharacterSelection& characterSelection) {
-    const std::vector<SceneObject*> bones = CharacterSkeleton::GetBonesFromRoot(characterTransforms[Bone::Root]);
-    cosmeticInstances = builder.InstantiateCharacter(characterSelection, Object(), bones);
-}
-
-void Player::PassHeadAndHatToCamera() {
-    if (!spawner) return;
+bool Player::FollowGymnast() {
+    if (!movementSync->UpdatePositionRotation(spawner)) return false;
+    // Every frame, since a room's avatar outlives the scene and its camera.
     spawner->SetHeadHatObjects(cosmeticInstances[CharacterCategory::HAT], cosmeticInstances[CharacterCategory::HEAD]);
+    const MovementUpdate* pose = room ? movementSync->TakePoseToSend(Time::Delta(), room->MovementRate()) : nullptr;
+    if (pose) room->SendMovement(identity.Id, *pose);
+    return true;
 }
 
 /// Through the renderers, since the camera switches the objects of head and hat.
 void Player::SetVisible(bool value) {
     if (std::exchange(visible, value) == value) return;
     Object().ForEachInChildren<Renderer>([value](Renderer& renderer) { renderer.SetEnabled(value); });
+    if (nameLabel) nameLabel->SetActive(value);
 }
