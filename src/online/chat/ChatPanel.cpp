@@ -27,7 +27,7 @@ ErrorCode ToErrorCode(ChatFailureReason reason) {
 /// Five hundred letters of some scripts are more bytes than a datagram holds.
 bool IsTooLong(const std::string& text) {
     using namespace VelmoraShared::Network;
-    return Unicode::Utf16Length(text) > MaxMessageLength || !RoomCodec::TryEncode(ToServer::ChatMessage{Guid::New(), text});
+    return Unicode::Utf16Length(text) > MaxMessageLength || !RoomCodec::TryEncode(ToServer::ChatMessage{NewGuid(), text});
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ void ChatPanel::SendChatMessage(const std::string& typed) {
 }
 
 std::string ChatPanel::AddPendingEcho(const std::string& text) {
-    const ChatMessage echo{.MessageId = Guid::New(), .PlayerId = context.playfabId, .Message = text, .IsTemplate = true};
+    const ChatMessage echo{.MessageId = NewGuid(), .PlayerId = context.playfabId, .Message = text, .IsTemplate = true};
     AddChatMessage(echo, false, true);
     return echo.MessageId;
 }
