@@ -12,6 +12,7 @@
 #include "menu/MenuScene.h"
 #include "scene/GameScene.h"
 #include "scene/hud/TouchVisualizerManager.h"
+#include "seasons/SeasonalScenery.h"
 
 namespace {
 
@@ -36,12 +37,14 @@ Game::Game(const GameOptions& options)
       stores(dataFolder.Path(), preferences),
       ownServer(dataFolder.Path() / "server"),
       backend(ownServer.Resolve(options), stores, preferences, options.outside),
-      screenRecorder(options.dataFolder.empty() ? "" : dataFolder.Path() / "Videos") {
+      screenRecorder(options.dataFolder.empty() ? "" : dataFolder.Path() / "Videos"),
+      network(SceneObject::CreatePersistent("Network").Add<NetworkManager>(stores, backend.client, characters)) {
     DescribeScreen(options.window);
     RegisterScenes();
     BeforeFirstScene();
     World::Current().LoadSceneNow(SceneId::Menu);
     AfterFirstSceneWoke();
+    StartSeasons(options.allowsSeasonPreview);
 }
 
 Game::~Game() {
@@ -49,7 +52,7 @@ Game::~Game() {
 }
 
 void Game::RegisterScenes() {
-    World::Current().RegisterScene(SceneId::Menu, [this] { BuildMenuScene({stores, backend}); });
+    World::Current().RegisterScene(SceneId::Menu, [this] { BuildMenuScene({stores, backend, network}); });
     World::Current().RegisterScene(SceneId::Game, [this] { BuildGameScene(services); });
 }
 
@@ -63,6 +66,15 @@ void Game::AfterFirstSceneWoke() {
     LoadingOverlay::Bootstrap();
     DeletionConfirmPanel::Bootstrap();
     SceneObject::CreatePersistent("Sync Conflict").Add<SyncConflictDialog>(backend.client, stores.sync);
+}
+
+void Game::StartSeasons(bool allowsPreview) {
+    using namespace Velmora::Seasons;
+    const ServerClock clock{[this] { return backend.time.GetServerUnixTimeAsync(); }, backend.client.OnLoggedIn};
+    auto catalog = SeasonalCatalogSO::Read(ContentNode::Load(SeasonalCatalogSO::ResourcePath));
+    SeasonalDirector& director = SeasonalDirector::Bootstrap(std::move(catalog), clock, allowsPreview);
+    AddSeasonalScenery(director, SceneId::Menu);
+    World::Current().sceneLoaded.Subscribe(director, [&director](SceneId scene) { AddSeasonalScenery(director, scene); });
 }
 
 void Game::RunFrame(double realSeconds, Drawing drawing) {

@@ -6,6 +6,7 @@
 #include "backend/CrashReportConfiguration.h"
 #include "cosmetics/builder/CharacterBuilder.h"
 #include "engine/Engine.h"
+#include "online/NetworkManager.h"
 #include "platform/DataFolder.h"
 #include "platform/Preferences.h"
 #include "scene/GameServices.h"
@@ -28,6 +29,7 @@ public:
 
     PlayerStores& Stores() { return stores; }
     BackendServices& Backend() { return backend; }
+    NetworkManager& Network() { return network; }
 
     void SetPaused(bool paused);
 
@@ -39,6 +41,7 @@ private:
     void RegisterScenes();
     void BeforeFirstScene();
     void AfterFirstSceneWoke();
+    void StartSeasons(bool allowsPreview);
 
     DataFolder dataFolder;
     CrashReportConfiguration crashFilter;
@@ -51,5 +54,6 @@ private:
     MapEditorSO palettes = MapEditorSO::Load();
     NativeReplayRecorder screenRecorder;
     CharacterBuilder characters;
-    GameServices services{stores, palettes, screenRecorder, characters, backend};
+    NetworkManager& network;
+    GameServices services{stores, palettes, screenRecorder, characters, backend, network};
 };

@@ -15,6 +15,7 @@ struct GameOptions {
     std::filesystem::path certificate;
     bool offline = false;
     OutsideServices outside;
+    bool allowsSeasonPreview = false;  ///< Only the driver heeds the seasonal catalogue's preview switch.
 
     /// Nothing when help was asked for, which has then been printed. Throws for a bad flag.
     static std::optional<GameOptions> Parse(int argc, char** argv, const std::string& description);

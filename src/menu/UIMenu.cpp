@@ -1,13 +1,20 @@
 #include "menu/UIMenu.h"
 
 #include "core/Unicode.h"
+#include "legacy/BinarySaveMigration.h"
 #include "menu/UIAnimations.h"
 #include "menu/cells/VisibilityButton.h"
+#include "online/NetworkManager.h"
 
 UIMenu::UIMenu(const MenuServices& services, MenuView view, UIAnimations& animations, CoverQueue& covers)
     : services(services), stores(services.stores), view(std::move(view)), animations(animations), covers(covers) {}
 
 void UIMenu::Awake() {
+    std::ignore = StartRoutine(BinarySaveMigration::MigrateCoroutine(stores, [this] {
+        view.maps.customMapsScroller->Refresh();
+        view.maps.favoriteMapsScroller->Refresh();
+    }));
+    services.network.Client.connectionFailed.Subscribe(*this, [this] { FailedToConnect(); });
     BindStartScreen();
     BindMapBrowser();
     BindNewMapDialog();

@@ -1,13 +1,7 @@
 #include "menu/UIAnimations.h"
 #include "menu/UIMenu.h"
+#include "online/NetworkManager.h"
 
-namespace {
-
-/// A new room's server may still be starting.
-constexpr int AttemptsForNewRoom = 15;
-constexpr int AttemptsForOpenRoom = 10;
-
-}  // namespace
 
 void UIMenu::CreateRoom(bool isPrivate) {
     if (isJoiningRoom) return;
@@ -34,7 +28,7 @@ Task<> UIMenu::StartOnline() {
         co_await services.backend.client.CreateServer(lastSelectedPrivacy, lastSelectedMap, ReadSelectedCover());
     if (!Exists()) co_return;
     if (!room || room->RoomId.value_or("").empty() || room->Port <= 0) co_return FailedToConnect();
-    co_await JoinAndConnect(room->Ip.value_or(""), room->Port, *room->RoomId, AttemptsForNewRoom);
+    co_await JoinAndConnect(room->Ip.value_or(""), room->Port, *room->RoomId, NetworkManager::NewRoomConnectAttempts);
 }
 
 std::optional<std::string> UIMenu::ReadSelectedCover() const {
@@ -52,7 +46,7 @@ void UIMenu::RoomOnClick(const std::string& ip, int port, const std::string& roo
 Task<> UIMenu::JoinOnline(std::string ip, int port, std::string roomId) {
     if (!TryBeginJoin()) co_return;
     stores.session.SetEditingMap({}, {});
-    co_await JoinAndConnect(ip, port, roomId, AttemptsForOpenRoom);
+    co_await JoinAndConnect(ip, port, roomId, NetworkManager::DefaultConnectAttempts);
 }
 
 Task<> UIMenu::JoinAndConnect(std::string ip, int port, std::string roomId, int maxAttempts) {
@@ -61,6 +55,10 @@ Task<> UIMenu::JoinAndConnect(std::string ip, int port, std::string roomId, int 
     if (token.empty()) co_return FailedToConnect();
 
     stores.session.BeginPlaying();
-    const RoomAddress room{token, ip, static_cast<uint16_t>(port), roomId};
-    if (!services.connectToRoom || !services.connectToRoom(room, maxAttempts)) FailedToConnect();
+    NetworkManager& network = services.network;
+    network.playerToken = token;
+    network.ip = ip;
+    network.port = static_cast<uint16_t>(port);
+    network.roomId = roomId;
+    if (!network.Connect(maxAttempts)) FailedToConnect();
 }

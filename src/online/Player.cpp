@@ -1,6 +1,7 @@
 #include "online/Player.h"
 
 #include "core/Unicode.h"
+#include "cosmetics/builder/CharacterSkeleton.h"
 #include "engine/objects/Time.h"
 #include "engine/render/Renderer.h"
 #include "online/RoomHub.h"

@@ -1,10 +1,11 @@
 #include "scene/GameScene.h"
 
 #include "engine/render/Camera.h"
-#include "online/Player.h"
+#include "online/NetworkManager.h"
 #include "scene/Spawner.h"
 #include "scene/editor/MapEditor.h"
 #include "scene/hud/AdjustmentSettings.h"
+#include "scene/hud/RoomScreen.h"
 #include "scene/map/Stage.h"
 
 namespace {
@@ -32,5 +33,9 @@ void BuildGameScene(const GameServices& services) {
     // The controller wakes first: the map's props announce themselves to it as they are built.
     auto& spawner = SceneObject::Create("Spawner").Add<Spawner>(services, hud, camera, containers.environments);
     SceneObject::Create("Map Editor").Add<MapEditor>(services, spawner, containers);
-    SceneObject::Instantiate(Player::SoloAvatar(services.characters, services.stores.characterSelection));
+    if (services.network.Client.IsConnected()) {
+        screens.Add<RoomScreen>(spawner, services.network);
+    } else {
+        SceneObject::Instantiate(Player::Avatar(services.characters, {services.stores.characterSelection.CharacterSelection()}));
+    }
 }

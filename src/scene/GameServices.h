@@ -7,6 +7,7 @@
 #include "storage/sync/PlayerStores.h"
 
 class CharacterBuilder;
+class NetworkManager;
 struct BackendServices;
 
 /// What the game scene uses of the things that outlive it. The app owns them all.
@@ -16,4 +17,5 @@ struct GameServices {
     NativeReplayRecorder& screenRecorder;
     CharacterBuilder& characters;
     BackendServices& backend;
+    NetworkManager& network;
 };

@@ -4,6 +4,7 @@
 #include "core/Unicode.h"
 #include "engine/objects/World.h"
 #include "engine/render/Camera.h"
+#include "online/NetworkManager.h"
 #include "gymnast/Hands.h"
 #include "gymnast/replay/ReplayManager.h"
 #include "online/Player.h"
@@ -85,7 +86,7 @@ void Spawner::ReloadMap() {
 }
 
 void Spawner::MainMenu() {
-    World::Current().LoadScene(SceneId::Menu);
+    services.network.Leave();
 }
 
 void Spawner::TestMap() {

@@ -18,7 +18,7 @@ Access WithTier(std::optional<int> tier, bool requiresNativeRefresh = false) {
 }
 
 /// The backend, the platform and the player, who answer as they are told and note what they were asked.
-struct Script : IChatAccessClient, IChatDobPrompt, IAgeVerificationService {
+struct Script : IChatAccessClient, IChatDobPrompt, IAgeVerificationService, Lifetime {
     Task<Access> GetChatAccessAsync() override { co_return Asked("access", known); }
     Task<Access> SubmitNativeAgeSignalAsync(NativeAgeSignalResult) override { co_return Asked("signal", WithTier(1)); }
     Task<Access> SubmitChatDobAsync(int month, int year) override { co_return Asked(fmt::format("{}/{}", month, year), WithTier(0)); }
@@ -27,7 +27,7 @@ struct Script : IChatAccessClient, IChatDobPrompt, IAgeVerificationService {
     Task<NativeAgeSignalResult> RequestAsync(CancellationToken cancellation) override {
         if (platform) return [](Script& self) -> Task<NativeAgeSignalResult> { co_return {self.Asked("platform", *self.platform)}; }(*this);
         const CompletionSource<NativeAgeSignalResult> silence;
-        registration = cancellation.Register([silence] { silence.TrySetCancelled(); });
+        cancellation.Register(*this, [silence] { silence.TrySetCancelled(); });
         return silence.GetTask();
     }
 
@@ -41,7 +41,6 @@ struct Script : IChatAccessClient, IChatDobPrompt, IAgeVerificationService {
     std::optional<NativeAgeSignalStatus> platform;  ///< Empty for one that never answers.
     std::optional<BirthDate> birth;
     std::string questions;
-    CancellationRegistration registration;
 };
 
 TEST(AgeGate, AsksTheBackendThenThePlatformThenThePlayer) {

@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
     const std::string description = "Velmora without a window: a command a line in, a line of JSON out.";
     return RunProgram(argc, argv, description, [](GameOptions options) {
         options.window.windowless = true;
+        options.allowsSeasonPreview = true;
         const Window window(options.window);
         Game game(options);
         Driver driver(game);

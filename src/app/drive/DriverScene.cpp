@@ -65,5 +65,6 @@ void Driver::State(CommandLine&) {
     answer["money"] = earned.moneyAmount;
     answer["regrabs"] = earned.regrabsCount;
     answer["sticks"] = earned.sticksCount;
+    answer["players"] = game.Network().hub.Players().size();
     if (Spawner::singleton) DescribePlay(*Spawner::singleton, answer);
 }

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr size_t MaxChatHistorySize = 100;
-constexpr int MaxMessageLength = 500;
+constexpr int MaxMessageLength = ChatMessage::MaxLength;
 constexpr float BottomTolerance = 0.05f;
 
 ErrorCode ToErrorCode(ChatFailureReason reason) {
@@ -143,7 +143,7 @@ ChatMessageItem& ChatPanel::TakeRow() {
     ChatMessageItem& row = AddChatRow(list.Content());
     row.view.translateButton->clicked.Subscribe([this, &row] { TranslateMessage(row); });
     row.view.muteButton->clicked.Subscribe([this, &row] { ToggleMute(row.line.message.PlayerId); });
-    row.view.reportButton->clicked.Subscribe([this, &row] { row.StartRoutine(Report(row)); });
+    row.view.reportButton->clicked.Subscribe([this, &row] { std::ignore = row.StartRoutine(Report(row)); });
     return row;
 }
 

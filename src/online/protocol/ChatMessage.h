@@ -8,6 +8,8 @@ namespace VelmoraShared::Network {
 
 /// A line of a room's chat.
 struct ChatMessage {
+    static constexpr int MaxLength = 500;  ///< Of the text, in UTF-16 code units.
+
     std::string MessageId;  ///< A GUID that the sender made.
     std::string PlayerId;   ///< The sender's account id.
     std::string Message;

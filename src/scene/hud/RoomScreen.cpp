@@ -38,7 +38,7 @@ void RoomScreen::AddPlayerList() {
 void RoomScreen::AddChat() {
     PlayerStores& stores = spawner.services.stores;
     chatButton = AddToolbarButton("chat", "Chat");
-    chatButton->clicked.Subscribe(*this, [this] { StartRoutine(OnChatButtonClicked()); });
+    chatButton->clicked.Subscribe(*this, [this] { std::ignore = StartRoutine(OnChatButtonClicked()); });
 
     const ChatView view = LayOutChat(Object(), *chatButton);
     view.screen->Add<UIControlLock>();

@@ -117,7 +117,7 @@ std::optional<DTOs::FriendRoomPresence> RoomService::PresenceOf(const std::strin
 IChatAuthority::Standing RoomService::StandingOf(const std::string& accountId) {
     Standing standing;
     database.Read([&](Db& db) {
-        if (const auto tier = ChatAccessOf(db, accountId, clock()).chatTier) standing.tier = static_cast<ChatTier>(*tier);
+        standing.tier = ChatAccessOf(db, accountId, clock()).ChatTier;
         const std::optional<CloudCopy> saved = CloudCopy::Load(db, accountId);
         if (saved && saved->data.SettingsData) standing.language = saved->data.SettingsData->Language.value_or("");
         standing.isBanned = Accounts::BanReason(db, accountId).has_value();
