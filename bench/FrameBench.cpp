@@ -1,80 +1,54 @@
-#include <benchmark/benchmark.h>
-
+#include "PlayedGame.h"
 #include "core/Files.h"
-#include "engine/render/gl/RenderTarget.h"
+#include "engine/objects/World.h"
 #include "scene/level/LevelDataLimits.h"
-#include "support/LocalGame.h"
+#include "seasons/SeasonalDirector.h"
+#include "support/TestServer.h"
 
 namespace {
 
-/// Shaders are compiled at their first use, and the camera settles.
-constexpr int WarmUpFrames = 30;
-
-/// The real game on a windowless 1280 x 720 screen: rules, physics, scene and HUD.
-class PlayedGame {
-public:
-    PlayedGame() { game.Do("map High Bar"); }
-
-    /// Adds objects of every kind in rows behind the bar, up to the most that a map holds. Nearly all are in view.
-    void FillMap() {
-        LevelData map = game->Stores().level.LevelData();
-        Fill(map.BarTransforms, 0);
-        Fill(map.GroundTransforms, 1);
-        Fill(map.EnvironmentTransforms, 2);
-        Files::Write(game.DataPath() / "full.json", ToJson(map));
-        game.Do("map {}", (game.DataPath() / "full.json").string());
+/// Copies the objects that the list has already, in rows behind the bar. Nearly all are in view.
+void Fill(std::vector<LevelTransform>& objects, int firstRow) {
+    constexpr int Columns = 25;
+    for (int i = 0; objects.size() < LevelDataLimits::MaxTransformsPerCategory; ++i) {
+        const Vector3 place = Vector3(i % Columns - Columns / 2, 0, i / Columns * 3 + firstRow + 2) * Vector3(6, 0, 3);
+        objects.push_back({.Index = objects[i].Index, .PosX = place.x, .PosZ = place.z});
     }
-
-    void SetQualityLevel(int level) { game->Stores().settings.SetGraphicsQuality(static_cast<float>(level - 1)); }
-
-    void Measure(benchmark::State& state) {
-        for (int frame = 0; frame < WarmUpFrames; ++frame) RunFrame();
-        for (auto _ : state) RunFrame();
-        state.counters["fps"] =
-            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    }
-
-private:
-    /// Copies the objects that the list has already.
-    static void Fill(std::vector<LevelTransform>& objects, int firstRow) {
-        constexpr int Columns = 25;
-        for (int i = 0; objects.size() < LevelDataLimits::MaxTransformsPerCategory; ++i) {
-            const Vector3 place =
-                Vector3(i % Columns - Columns / 2, 0, i / Columns * 3 + firstRow + 2) * Vector3(6, 0, 3);
-            objects.push_back({.Index = objects[i].Index, .PosX = place.x, .PosZ = place.z});
-        }
-    }
-
-    /// Reading the frame back waits until it is drawn, and stands in for showing it.
-    void RunFrame() {
-        game->RunFrame(1.0 / 60, Game::Drawing::Wanted);
-        benchmark::DoNotOptimize(RenderTarget::ReadScreen());
-    }
-
-    Window window{{.windowless = true}};
-    LocalGame game;
-};
-
-void FrameAtQuality(benchmark::State& state) {
-    PlayedGame game;
-    game.SetQualityLevel(static_cast<int>(state.range()));
-    game.Measure(state);
 }
 
-void FrameWithBloom(benchmark::State& state) {
-    PlayedGame game;
-    Environment::Current().bloom.intensity = 0.5f;
-    game.Measure(state);
+void FrameAtQuality(benchmark::State& state) {
+    PlayedGame played;
+    played.game->Stores().settings.SetGraphicsQuality(static_cast<float>(state.range() - 1));
+    played.Measure(state);
+}
+
+/// Snow, bloom, striped bars and props, at their strongest.
+void FrameInWinter(benchmark::State& state) {
+    using namespace std::chrono;
+    TestServer server;
+    const auto now = floor<seconds>(system_clock::now());
+    server.AdvanceClock(sys_days(year_month_day(floor<days>(now)).year() / December / 28) - now);
+    PlayedGame played(server.OptionsForGame());
+    const auto& director = *World::Current().FindFirst<Velmora::Seasons::SeasonalDirector>();
+    if (!played.game.WaitUntil([&] { return director.Current().intensity == 1; })) return state.SkipWithError("No winter");
+    played.game.Do("step 10");
+    played.Measure(state);
 }
 
 void FrameWith1500Objects(benchmark::State& state) {
-    PlayedGame game;
-    game.FillMap();
-    game.Measure(state);
+    PlayedGame played;
+    LevelData map = played.game->Stores().level.LevelData();
+    Fill(map.BarTransforms, 0);
+    Fill(map.GroundTransforms, 1);
+    Fill(map.EnvironmentTransforms, 2);
+    const std::string file = played.game.DataPath() / "full.json";
+    Files::Write(file, ToJson(map));
+    played.game.Do("map {}", file);
+    played.Measure(state);
 }
 
 BENCHMARK(FrameAtQuality)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(FrameWithBloom)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameInWinter)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameWith1500Objects)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 class Moderation;
+class RoomService;
 class Router;
 class ShopFeed;
 
@@ -20,6 +21,6 @@ void AddSyncEndpoints(Router& router);
 void AddMapEndpoints(Router& router, const Moderation& moderation);
 void AddMapListEndpoints(Router& router);
 void AddFavoriteEndpoints(Router& router);
-void AddFriendEndpoints(Router& router);
+void AddFriendEndpoints(Router& router, const RoomService& rooms);
 void AddChatEndpoints(Router& router, const Moderation& moderation);
 void AddShopEndpoints(Router& router, ShopFeed& feed);

@@ -4,6 +4,7 @@ Server::Server(ServerOptions given)
     : options(std::move(given)),
       database(options.dataFolder),
       shop(options.dataFolder),
+      rooms(options.dataFolder, options.listen, options.port, database, moderation, options.clock),
       router(database, options.clock) {
     AddSignInEndpoints(router, options.verifyAuthCode);
     AddPlayerEndpoints(router, moderation);
@@ -11,9 +12,10 @@ Server::Server(ServerOptions given)
     AddMapListEndpoints(router);
     AddMapEndpoints(router, moderation);
     AddFavoriteEndpoints(router);
-    AddFriendEndpoints(router);
+    AddFriendEndpoints(router, rooms);
     AddChatEndpoints(router, moderation);
     AddShopEndpoints(router, shop);
+    rooms.AddEndpoints(router);
 
     const auto certificate = Certificate::LoadOrCreate(options.dataFolder, {options.listen, options.publicHost});
     listener.emplace(options.listen, options.port, certificate,

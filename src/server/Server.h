@@ -3,6 +3,7 @@
 #include "server/Endpoints.h"
 #include "server/Router.h"
 #include "server/http/HttpsListener.h"
+#include "server/rooms/RoomService.h"
 #include "server/shop/ShopFeed.h"
 #include "server/social/Moderation.h"
 
@@ -11,14 +12,14 @@ struct ServerOptions {
 
     std::filesystem::path dataFolder;
     std::string listen = "127.0.0.1";
-    int port = DefaultPort;  ///< 0 takes a free one.
+    int port = DefaultPort;  ///< For HTTPS on TCP and for the rooms on UDP. 0 takes free ones.
     std::string publicHost;  ///< The name or address by which players reach it; empty for the one it listens on.
     AuthCodeVerifier verifyAuthCode;
     /// Any thread may call it.
     Router::Clock clock = [] { return std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now()); };
 };
 
-/// The game's backend and account service. It answers, on threads of its own, for as long as it exists.
+/// The game's backend, account service and rooms. It answers, on threads of its own, for as long as it exists.
 class Server {
 public:
     /// Throws when the data folder, the packaged content or the address is unusable.
@@ -35,6 +36,7 @@ private:
     Database database;
     Moderation moderation;
     ShopFeed shop;
+    RoomService rooms;
     Router router;
     std::optional<HttpsListener> listener;  ///< Last, so that its threads end first.
 };

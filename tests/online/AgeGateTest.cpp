@@ -8,9 +8,9 @@ using namespace Velmora::AgeVerification;
 
 namespace {
 
-using Access = std::optional<ChatAccessResponse>;
+using Answer = std::optional<ChatAccessResponse>;
 
-Access WithTier(std::optional<int> tier, bool requiresNativeRefresh = false) {
+Answer WithTier(std::optional<int> tier, bool requiresNativeRefresh = false) {
     ChatAccessResponse access;
     access.chatTier = tier;
     access.requiresNativeRefresh = requiresNativeRefresh;
@@ -19,9 +19,9 @@ Access WithTier(std::optional<int> tier, bool requiresNativeRefresh = false) {
 
 /// The backend, the platform and the player, who answer as they are told and note what they were asked.
 struct Script : IChatAccessClient, IChatDobPrompt, IAgeVerificationService, Lifetime {
-    Task<Access> GetChatAccessAsync() override { co_return Asked("access", known); }
-    Task<Access> SubmitNativeAgeSignalAsync(NativeAgeSignalResult) override { co_return Asked("signal", WithTier(1)); }
-    Task<Access> SubmitChatDobAsync(int month, int year) override { co_return Asked(fmt::format("{}/{}", month, year), WithTier(0)); }
+    Access GetChatAccessAsync() override { co_return Asked("access", known); }
+    Access SubmitNativeAgeSignalAsync(NativeAgeSignalResult) override { co_return Asked("signal", WithTier(1)); }
+    Access SubmitChatDobAsync(int month, int year) override { co_return Asked(fmt::format("{}/{}", month, year), WithTier(0)); }
     Task<std::optional<BirthDate>> ShowAsync() override { co_return Asked("prompt", birth); }
 
     Task<NativeAgeSignalResult> RequestAsync(CancellationToken cancellation) override {
@@ -37,7 +37,7 @@ struct Script : IChatAccessClient, IChatDobPrompt, IAgeVerificationService, Life
         return answer;
     }
 
-    Access known;
+    Answer known;
     std::optional<NativeAgeSignalStatus> platform;  ///< Empty for one that never answers.
     std::optional<BirthDate> birth;
     std::string questions;
@@ -46,7 +46,7 @@ struct Script : IChatAccessClient, IChatDobPrompt, IAgeVerificationService, Life
 TEST(AgeGate, AsksTheBackendThenThePlatformThenThePlayer) {
     using enum NativeAgeSignalStatus;
     const struct {
-        Access known;
+        Answer known;
         std::optional<NativeAgeSignalStatus> platform;
         std::optional<BirthDate> birth;
         const char* questions;  ///< Over two taps.

@@ -21,8 +21,8 @@ protected:
     void ExpectTheGymnastsPose() const {
         const Bones& gymnast = Spawner::singleton->Gymnast()->characterTransforms;
         for (int i = 0; i < BoneCount; ++i) {
-            EXPECT_LT(glm::distance(avatar->characterTransforms[i]->Position(), gymnast[i]->Position()), 0.001f) << i;
-            EXPECT_LT(Math::Angle(avatar->characterTransforms[i]->Rotation(), gymnast[i]->Rotation()), 0.1f) << i;
+            EXPECT_LT(glm::distance(avatar->CharacterTransforms()[i]->Position(), gymnast[i]->Position()), 0.001f) << i;
+            EXPECT_LT(Math::Angle(avatar->CharacterTransforms()[i]->Rotation(), gymnast[i]->Rotation()), 0.1f) << i;
         }
     }
 

@@ -1,6 +1,7 @@
 #include "backend/dto/FriendRecords.h"
 #include "server/Endpoints.h"
 #include "server/Router.h"
+#include "server/rooms/RoomService.h"
 #include "server/social/Friends.h"
 
 using namespace VelmoraShared::DTOs;
@@ -19,12 +20,12 @@ std::optional<int64_t> PendingRequest(Db& db, const std::string& from, const std
     return row.Next() ? std::optional(row.Int64(0)) : std::nullopt;
 }
 
-Reply ListFriends(Call& call) {
+Reply ListFriends(Call& call, const RoomService& rooms) {
     Rows rows = call.db.Query(
         "SELECT friend, name, since FROM friends JOIN accounts ON id = friend "
         "WHERE account = ? AND (since, friend) < (?, ?) ORDER BY since DESC, friend DESC LIMIT ?",
         {call.Me(), call.Query("cursorDate", UtcTime::max()), call.Query("cursorPlayFabId"), call.Limit()});
-    return Json(rows.Collect([](const Rows& row) { return FriendResponse{row.Text(0), row.Text(1), row.Time(2)}; }));
+    return Json(rows.Collect([&](const Rows& row) { return FriendResponse{row.Text(0), row.Text(1), row.Time(2), rooms.PresenceOf(row.Text(0), call)}; }));
 }
 
 Reply ListRequests(Call& call) {
@@ -124,8 +125,8 @@ Reply Remove(Call& call) {
 
 }  // namespace
 
-void AddFriendEndpoints(Router& router) {
-    router.Add("GET /v1/friends", ListFriends);
+void AddFriendEndpoints(Router& router, const RoomService& rooms) {
+    router.Add("GET /v1/friends", [&rooms](Call& call) { return ListFriends(call, rooms); });
     router.Add("DELETE /v1/friends/{}", Remove);
     router.Add("POST /v1/friends/candidates", Candidates);
     router.Add("GET /v1/friends/requests", ListRequests);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "engine/render/gl/RenderTarget.h"
+#include "support/LocalGame.h"
+
+/// The real game on High Bar, on a windowless 1280 x 720 screen: rules, physics, scene and HUD.
+class PlayedGame {
+    Window window{{.windowless = true}};
+
+public:
+    explicit PlayedGame(GameOptions options = {.offline = true}) : game(std::move(options)) { game.Do("map High Bar"); }
+
+    void Measure(benchmark::State& state, const std::function<void()>& betweenFrames = [] {}) {
+        for (int frame = 0; frame < WarmUpFrames; ++frame) RunFrame(betweenFrames);
+        for (auto _ : state) RunFrame(betweenFrames);
+        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    }
+
+    LocalGame game;
+
+private:
+    /// Shaders are compiled at their first use, and the camera settles.
+    static constexpr int WarmUpFrames = 30;
+
+    /// Reading the frame back waits until it is drawn, and stands in for showing it.
+    void RunFrame(const std::function<void()>& betweenFrames) {
+        betweenFrames();
+        game->RunFrame(1.0 / 60, Game::Drawing::Wanted);
+        benchmark::DoNotOptimize(RenderTarget::ReadScreen());
+    }
+};

@@ -1,0 +1,230 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "core/Files.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/Localization.h"
+#include "support/GameProcess.h"
+#include "support/LocalGame.h"
+#include "support/LossyRelay.h"
+#include "support/RoomBot.h"
+#include "support/TestServer.h"
+
+using namespace VelmoraShared::Network;
+
+namespace {
+
+constexpr const char* AdultYear = "2000";
+
+/// A game in this process, signed in at a server that has a translator.
+class RoomPlayTest : public testing::Test {
+protected:
+    RoomPlayTest() {
+        server.Stop();
+        Files::Write(server.DataPath() / "settings.json", R"({"translator": ["sed", "s/^/{from}-{to}: /"]})");
+        server.Start();
+        game.emplace(server.OptionsForGame());
+        playing.push_back(&*game);
+        EXPECT_TRUE(Until([&] { return game->State()["signedIn"] == true; }));
+    }
+
+    /// Keeps every game and bot running meanwhile, so that none times out.
+    bool Until(const std::function<bool()>& condition) {
+        return game->WaitUntil([&] {
+            for (Driven* other : playing | std::views::drop(1)) other->Do("step 0.02");
+            RoomBot::PollAll();
+            return condition();
+        }, 60);
+    }
+
+    bool UntilShown(Driven& who, const std::string& label) { return Until([&] { return who.Shows(label); }); }
+
+    /// It waits until nothing covers the control.
+    void Tap(Driven& who, const std::string& label) {
+        ASSERT_TRUE(Until([&] { return who.Ask("tap " + label)["ok"] == true; })) << label;
+        who.Do("step 0.7");
+    }
+
+    void JoinFromTheList(Driven& who, const std::string& mapName, int players) {
+        Tap(who, "Online");
+        Tap(who, mapName);
+        ASSERT_TRUE(Until([&] { return who.State()["players"] == players && who.State().contains("grab"); }));
+    }
+
+    /// Scrolls the list of years down to the one wanted.
+    void OpenChat(Driven& who, const std::string& birthYear) {
+        for (const char* label : {"Chat", "BirthMonth", "03", "BirthYear"}) Tap(who, label);
+        for (int turns = 0; who.Ask("tap " + birthYear)["ok"] != true; ++turns) {
+            ASSERT_LT(turns, 100);
+            who.Do("mouse 0.6 0.35");
+            who.Do("wheel -1");
+            who.Do("step 0.3");
+        }
+        who.Do("step 0.5");
+        Tap(who, "SubmitBirthDate");
+        ASSERT_TRUE(UntilShown(who, "QuickChat"));
+    }
+
+    void Type(Driven& who, const std::string& text) {
+        Tap(who, "ChatInput");
+        who.Do("type {}", text);
+        who.Do("step 0.1");
+        Tap(who, "Send");
+    }
+
+    /// The game joins a room in which an adult bot waits.
+    void MeetTheBot() {
+        botsAccount.Do("POST /v1/chat/access/dob", {{"BirthMonth", 1}, {"BirthYear", 1990}});
+        room.emplace(botsAccount);
+        bot.Enter(room->port, room->TokenFor(botsAccount));
+        JoinFromTheList(*game, "Playground", 2);
+    }
+
+    bool ReturnsToTheMenuWith(std::string_view toastKey) {
+        return UntilShown(*game, Localization::Text(toastKey)) && Until([&] { return game->State()["scene"] == "menu"; }) &&
+               game->State()["players"] == 0;
+    }
+
+    Player& OtherPlayer() {
+        const auto& players = (*game)->Network().hub.Players();
+        return *std::ranges::find_if(players, [](const auto& entry) { return !entry.second->identity.IsLocalOwner; })->second;
+    }
+
+    TestServer server;
+    std::optional<LocalGame> game;
+    std::vector<Driven*> playing;
+    std::optional<OpenRoom> room;
+    RoomBot bot;
+    RemotePlayer botsAccount = server.Player();
+};
+
+TEST_F(RoomPlayTest, TwoPlayersMeetSeeEachOtherSwingAndChat) {
+    const TemporaryFolder hostsData;
+    GameProcess host(hostsData.Path(), server.FlagsForGame());
+    playing.push_back(&host);
+    server.MakeAdmin((*game)->Stores().maps.CurrentPlayFabId());
+    game->Relaunch();
+    ASSERT_TRUE(Until([&] { return host.State()["signedIn"] == true && (*game)->Stores().session.IsAdmin(); }));
+
+    for (const char* label : {"Online", "CreateRoom", "High Bar"}) Tap(host, label);
+    ASSERT_TRUE(Until([&] { return host.State()["players"] == 1; }));
+    JoinFromTheList(*game, "High Bar", 2);
+
+    const SceneObject& hips = OtherPlayer().CharacterTransforms()[Bone::Root];
+    const Renderer& body = *OtherPlayer().CosmeticInstances().at(CharacterCategory::BODY)->Get<Renderer>();
+    ASSERT_TRUE(Until([&] { return body.IsActiveAndEnabled(); }));
+    const Vector3 seenHanging = hips.Position();
+    host.Do("touch 1 0.75 0.9");
+    EXPECT_TRUE(Until([&] { return glm::distance(hips.Position(), seenHanging) > 0.2f; }));
+    host.Do("lift 1");
+    EXPECT_TRUE(game->Shows(OtherPlayer().identity.Username));
+
+    OpenChat(host, AdultYear);
+    Type(host, "Watch my giant");
+    ASSERT_TRUE(UntilShown(*game, "Unread"));
+    OpenChat(*game, AdultYear);
+    EXPECT_TRUE(game->Shows("Watch my giant"));
+    Type(*game, "Very good");
+    EXPECT_TRUE(UntilShown(host, "Very good"));
+
+    for (const char* label : {"Close", "Players"}) Tap(*game, label);
+    Tap(*game, OtherPlayer().identity.Username);
+    Tap(*game, "Kick");
+    EXPECT_TRUE(Until([&] { return host.State()["scene"] == "menu" && game->State()["players"] == 1; }));
+}
+
+TEST_F(RoomPlayTest, ALineCanBeTranslatedReportedAndMuted) {
+    MeetTheBot();
+    EXPECT_EQ((*game)->Stores().level.LevelData().BarTransforms.size(), 1) << "The room's map was fetched";
+    OpenChat(*game, AdultYear);
+    (*game)->Stores().settings.SetLanguage(1);
+    bot.Say("Good morning");
+    Tap(*game, "Translate");
+    EXPECT_TRUE(UntilShown(*game, "en-es: Good morning"));
+    Tap(*game, "Translate");
+    EXPECT_TRUE(game->Shows("Good morning"));
+
+    Tap(*game, "Report");
+    EXPECT_TRUE(Until([&] {
+        int reports = 0;
+        server.Store().Read([&](Db& db) { reports = db.Count("SELECT count(*) FROM reports"); });
+        return reports == 1;
+    }));
+    Tap(*game, "Mute");
+    EXPECT_FALSE(game->Shows("Good morning"));
+}
+
+TEST_F(RoomPlayTest, ALineThatNoDatagramHoldsIsRefusedAndKept) {
+    MeetTheBot();
+    OpenChat(*game, AdultYear);
+    std::string line;
+    for (int i = 0; i < ChatMessage::MaxLength; ++i) line += "体";
+    Type(*game, line);
+    EXPECT_TRUE(game->Shows(Localization::Text("error.chat_rejected")));
+    EXPECT_FALSE(game->Shows("ChatText"));
+    EXPECT_TRUE(game->Shows(line));
+}
+
+TEST_F(RoomPlayTest, AChildSeesAndSendsOnlyTheCatalogue) {
+    MeetTheBot();
+    bot.Say("Said before the age was known");
+    bot.Send(ToServer::CannedChatMessage{"greeting", "chat_quick_hello"});
+    ASSERT_TRUE(Until([&] { return bot.chat.size() == 2; }));
+    const auto thisYear = std::chrono::year_month_day(floor<std::chrono::days>(std::chrono::system_clock::now())).year();
+    OpenChat(*game, std::to_string(static_cast<int>(thisYear) - 8));
+
+    EXPECT_FALSE(game->Shows("ChatInput"));
+    Tap(*game, "🔥");
+    EXPECT_TRUE(Until([&] { return bot.chat.back().Message == "🔥"; }));
+    EXPECT_TRUE(game->Shows(Localization::Text("chat_quick_hello")));
+    EXPECT_FALSE(game->Shows("Said before the age was known"));
+}
+
+TEST_F(RoomPlayTest, ACutLinkReconnects) {
+    room.emplace(botsAccount);
+    bot.Enter(room->port, room->TokenFor(botsAccount));
+    LossyRelay relay(room->port, {.dropped = 0.2, .doubled = 0.2, .longestDelaySeconds = 0.05});
+    NetworkManager& network = (*game)->Network();
+    std::tie(network.ip, network.port, network.roomId) = std::tuple("127.0.0.1", relay.Port(), room->id);
+    network.playerToken = Await((*game)->Backend().client.JoinRoom(room->id)).value();
+    network.Connect(NetworkManager::DefaultConnectAttempts);
+    ASSERT_TRUE(Until([&] { return game->State()["players"] == 2; }));
+    const uint16_t firstId = network.Client.Id().value();
+
+    relay.isCut = true;
+    ASSERT_TRUE(game->StepUntil([&] { return RoomBot::PollAll(), network.Reconnector.IsReconnecting(); }, 20));
+    EXPECT_EQ(game->State()["scene"], "game");
+    relay.isCut = false;
+    EXPECT_TRUE(Until([&] { return game->State()["players"] == 2 && !bot.players.contains(firstId) && bot.players.size() == 2; }));
+}
+
+TEST_F(RoomPlayTest, AStoppedServerReturnsThePlayerToTheMenu) {
+    MeetTheBot();
+    server.Stop();
+    EXPECT_TRUE(ReturnsToTheMenuWith("error.network_unreachable"));
+    game->Do("map High Bar");
+    EXPECT_FALSE(game->Shows("Chat"));
+}
+
+TEST_F(RoomPlayTest, NoiseFromTheServerHarmsNobody) {
+    MeetTheBot();
+    OpenChat(*game, AdultYear);
+    std::mt19937 random(5);
+    for (int i = 0; i < 2000; ++i) {
+        const auto id = static_cast<ServerToClientId>(i % 12);
+        if (id == ServerToClientId::KickPlayer || id == ServerToClientId::UpdateMap) continue;
+        Bytes noise(random() % 300);
+        std::ranges::generate(noise, [&] { return random() >> random() % 32; });
+        Message content;
+        content.AddVarULong(static_cast<uint16_t>(id));
+        if (id == ServerToClientId::UpdateMovement) content.AddUShort(bot.Id()).AddByte(BoneCount).AddUInt(PlayerMovementSync::PositionMask);
+        (*game)->Network().Client.messageReceived.Raise(content.AddMessage(Message(noise)));
+        if (i % 50 == 0) Until([polls = 0]() mutable { return ++polls > 1; });
+    }
+    EXPECT_LE(game->State()["players"], SharedConstants::MaxPlayers);
+    Type(*game, "Still here");
+    EXPECT_TRUE(Until([&] { return !bot.chat.empty(); }));
+}
+
+}  // namespace
