@@ -30,7 +30,8 @@ void FrameInWinter(benchmark::State& state) {
     server.AdvanceClock(sys_days(year_month_day(floor<days>(now)).year() / December / 28) - now);
     PlayedGame played(server.OptionsForGame());
     const auto& director = *World::Current().FindFirst<Velmora::Seasons::SeasonalDirector>();
-    if (!played.game.WaitUntil([&] { return director.Current().intensity == 1; })) return state.SkipWithError("No winter");
+    if (!played.game.WaitUntil([&] { return director.Current().intensity == 1; }))
+        return state.SkipWithError("No winter");
     played.game.Do("step 10");
     played.Measure(state);
 }

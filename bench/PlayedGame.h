@@ -15,7 +15,8 @@ public:
     void Measure(benchmark::State& state, const std::function<void()>& betweenFrames = [] {}) {
         for (int frame = 0; frame < WarmUpFrames; ++frame) RunFrame(betweenFrames);
         for (auto _ : state) RunFrame(betweenFrames);
-        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        state.counters["fps"] =
+            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     }
 
     LocalGame game;

@@ -74,7 +74,8 @@ void Game::StartSeasons(bool allowsPreview) {
     auto catalog = SeasonalCatalogSO::Read(ContentNode::Load(SeasonalCatalogSO::ResourcePath));
     SeasonalDirector& director = SeasonalDirector::Bootstrap(std::move(catalog), clock, allowsPreview);
     AddSeasonalScenery(director, SceneId::Menu);
-    World::Current().sceneLoaded.Subscribe(director, [&director](SceneId scene) { AddSeasonalScenery(director, scene); });
+    World::Current().sceneLoaded.Subscribe(director,
+                                           [&director](SceneId scene) { AddSeasonalScenery(director, scene); });
 }
 
 void Game::RunFrame(double realSeconds, Drawing drawing) {

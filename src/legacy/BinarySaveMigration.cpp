@@ -85,19 +85,25 @@ bool BinarySaveMigration::Attempt(const std::string& subject, const std::functio
 }
 
 void BinarySaveMigration::ImportRecords() {
-    const auto import = [this]<class T>(const char* key, const char* currentFile, void (*store)(PlayerStores&, const T&)) {
+    const auto import = [this]<class T>(const char* key, const char* currentFile,
+                                        void (*store)(PlayerStores&, const T&)) {
         Attempt(key, [&] {
             if (stores.storage.FileExists("", currentFile)) return;
             if (const std::optional<T> old = TryLoadLegacy<T>(key)) store(stores, *old);
         });
     };
-    import("moneyData", "moneyData", +[](PlayerStores& to, const OldMoneyData& old) { to.money.SetData(old.ToMoneyData()); });
-    import("customData", "characterSelection", +[](PlayerStores& to, const OldCustomData& old) {
-        const CosmeticInventories inventories = old.ToCosmeticInventories();
-        to.inventories.SetData(inventories);
-        to.characterSelection.SetData(old.ToCharacterSelection(inventories));
-    });
-    import("settingsData", "settingsData", +[](PlayerStores& to, const OldSettingsData& old) { to.settings.SetData(old.ToSettingsData()); });
+    import(
+        "moneyData", "moneyData",
+        +[](PlayerStores& to, const OldMoneyData& old) { to.money.SetData(old.ToMoneyData()); });
+    import(
+        "customData", "characterSelection", +[](PlayerStores& to, const OldCustomData& old) {
+            const CosmeticInventories inventories = old.ToCosmeticInventories();
+            to.inventories.SetData(inventories);
+            to.characterSelection.SetData(old.ToCharacterSelection(inventories));
+        });
+    import(
+        "settingsData", "settingsData",
+        +[](PlayerStores& to, const OldSettingsData& old) { to.settings.SetData(old.ToSettingsData()); });
 }
 
 BinarySaveMigration::Collection BinarySaveMigration::Maps() {
@@ -113,7 +119,8 @@ BinarySaveMigration::Collection BinarySaveMigration::Maps() {
 
 BinarySaveMigration::Collection BinarySaveMigration::Favorites() {
     FavoriteLibrary& favorites = stores.favorites;
-    return {"FavoriteMaps", "favorite map", BinaryMigration::RemoveTimestampPrefix, [&favorites] { return NamesIn(favorites); },
+    return {"FavoriteMaps", "favorite map", BinaryMigration::RemoveTimestampPrefix,
+            [&favorites] { return NamesIn(favorites); },
             [&favorites](LevelData& map, const std::string& name, const std::string& cover) {
                 favorites.SaveFavorite(map, name, cover, map.MapId);
             }};
@@ -131,7 +138,8 @@ std::vector<fs::path> BinarySaveMigration::FilesToImport(const Collection& colle
             isImported ? void(names.extract(collection.nameOf(file.stem()))) : candidates.push_back(file);
         }
         for (const fs::path& file : candidates) {
-            names.contains(collection.nameOf(file.stem())) ? MarkImported(collection.KeyOf(file)) : files.push_back(file);
+            names.contains(collection.nameOf(file.stem())) ? MarkImported(collection.KeyOf(file))
+                                                           : files.push_back(file);
         }
     });
     return files;

@@ -28,7 +28,16 @@ enum class RecordKind : uint8_t {
     StringArray = 17,
 };
 
-enum class MemberKind : uint8_t { Primitive, String, Object, SystemClass, Class, ObjectArray, StringArray, PrimitiveArray };
+enum class MemberKind : uint8_t {
+    Primitive,
+    String,
+    Object,
+    SystemClass,
+    Class,
+    ObjectArray,
+    StringArray,
+    PrimitiveArray
+};
 
 constexpr uint8_t NoPrimitive = 0;
 /// The old files nest two deep.
@@ -152,7 +161,8 @@ private:
         while (values.size() < count) {
             if (const uint8_t type = primitiveTypeAt(values.size())) {
                 values.push_back(cursor.ReadPrimitive(type));
-            } else if (const RecordKind kind = NextKind(); kind == RecordKind::FewNulls || kind == RecordKind::ManyNulls) {
+            } else if (const RecordKind kind = NextKind();
+                       kind == RecordKind::FewNulls || kind == RecordKind::ManyNulls) {
                 values.resize(values.size() + ReadNullRun(kind, count - values.size()));
             } else {
                 values.push_back(ReadRecord(kind, depth));
@@ -181,8 +191,8 @@ private:
 
 OldType TypeRedirectBinder::BindToType(std::string_view typeName) {
     constexpr std::pair<std::string_view, OldType> Redirects[] = {
-        {"MoneyData", OldType::MoneyData}, {"CustomData", OldType::CustomData},
-        {"SettingsData", OldType::SettingsData}, {"LevelData", OldType::LevelData},
+        {"MoneyData", OldType::MoneyData},           {"CustomData", OldType::CustomData},
+        {"SettingsData", OldType::SettingsData},     {"LevelData", OldType::LevelData},
         {"TransformSaved", OldType::LevelTransform},
     };
     for (const auto& [part, type] : Redirects) {

@@ -8,7 +8,9 @@ Color Sample(const Bitmap& picture, const Vector2& point) {
     const Vector2 inside = glm::clamp(point, Vector2(0), last);
     const glm::ivec2 low(inside), high(glm::ceil(inside));
     const Vector2 share = glm::fract(inside);
-    const auto row = [&](int y) { return Math::Lerp(picture.At(low.x, y).ToColor(), picture.At(high.x, y).ToColor(), share.x); };
+    const auto row = [&](int y) {
+        return Math::Lerp(picture.At(low.x, y).ToColor(), picture.At(high.x, y).ToColor(), share.x);
+    };
     return Math::Lerp(row(low.y), row(high.y), share.y);
 }
 

@@ -19,7 +19,9 @@ struct OldCategory {
 };
 
 std::vector<OldCategory> CategoriesOf(const OldCustomData& old, Gender gender) {
-    const auto pick = [gender](const auto& male, const auto& female) -> auto& { return gender == Gender::MALE ? male : female; };
+    const auto pick = [gender](const auto& male, const auto& female) -> auto& {
+        return gender == Gender::MALE ? male : female;
+    };
     const int body = pick(old.MBodyIndexSelected, old.FBodyIndexSelected);
     return {{HAT, pick(old.MHatIndexSelected, old.FHatIndexSelected), pick(old.MHatUnlocks, old.FHatUnlocks)},
             {HEAD, pick(old.MHeadIndexSelected, old.FHeadIndexSelected), pick(old.MHeadUnlocks, old.FHeadUnlocks)},
@@ -39,7 +41,8 @@ std::vector<int> MapIndices(Gender gender, const OldCategory& old) {
 
 bool Holds(const CosmeticInventories& all, Gender gender, CharacterCategory category, int index) {
     const auto* inventory = FindBy(all.inventories, &CosmeticInventory::gender, gender);
-    const auto* items = inventory ? FindBy(inventory->categoryInventories, &CosmeticCategoryInventory::category, category) : nullptr;
+    const auto* items =
+        inventory ? FindBy(inventory->categoryInventories, &CosmeticCategoryInventory::category, category) : nullptr;
     return items && std::ranges::count(items->unlockedItemIndices, index) > 0;
 }
 
@@ -50,8 +53,9 @@ CharacterCategorySelection ToSelection(Gender gender, const OldCategory& old, co
 
     CharacterCategorySelection selection{old.category, item->index};
     if (item->country) {
-        selection.attributes.push_back(
-            {.key = CosmeticAttributeKey::CountryTexture, .type = CosmeticAttributeType::String, .stringValue = item->country});
+        selection.attributes.push_back({.key = CosmeticAttributeKey::CountryTexture,
+                                        .type = CosmeticAttributeType::String,
+                                        .stringValue = item->country});
     }
     return selection;
 }

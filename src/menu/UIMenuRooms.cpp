@@ -2,7 +2,6 @@
 #include "menu/UIMenu.h"
 #include "online/NetworkManager.h"
 
-
 void UIMenu::CreateRoom(bool isPrivate) {
     if (isJoiningRoom) return;
     lastSelectedPrivacy = isPrivate;

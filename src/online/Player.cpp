@@ -26,14 +26,16 @@ void Player::Awake() {
     characterTransforms = Skeleton::Build(Object());
     movementSync.emplace(characterTransforms);
     SceneObject& root = characterTransforms[Bone::Root];
-    cosmeticInstances = builder.InstantiateCharacter(identity.characterSelection, Object(), CharacterSkeleton::GetBonesFromRoot(root));
+    cosmeticInstances =
+        builder.InstantiateCharacter(identity.characterSelection, Object(), CharacterSkeleton::GetBonesFromRoot(root));
     if (!identity.IsLocalOwner) nameLabel = AddNameLabel(Object(), root, identity.DisplayName(), identity.isAdmin);
     SetVisible(false);
 }
 
 /// After all of the frame's movement, so that the hands never trail the bar.
 void Player::LateUpdate() {
-    SetVisible(identity.IsLocalOwner ? FollowGymnast() : movementSync->Interpolate(Time::Delta(), room->MovementRate()));
+    SetVisible(identity.IsLocalOwner ? FollowGymnast()
+                                     : movementSync->Interpolate(Time::Delta(), room->MovementRate()));
 }
 
 bool Player::FollowGymnast() {

@@ -40,7 +40,8 @@ void PlayerMovementSync::UpdateMove(Message& body) {
     if (!wirePose.TryReadBody(body)) {
         if (Time::Game() - lastDroppedUpdateWarningTime <= DroppedWarningSeconds) return;
         lastDroppedUpdateWarningTime = Time::Game();
-        return Log::Warning("Dropping movement update: the sender's rig or layout differs, or the message is malformed.");
+        return Log::Warning(
+            "Dropping movement update: the sender's rig or layout differs, or the message is malformed.");
     }
     older = newer;
     std::ranges::copy(wirePose.Positions, newer.positions.begin());
@@ -54,7 +55,8 @@ bool PlayerMovementSync::Interpolate(float deltaTime, float movementRate) {
     const bool hasJumped = glm::distance(older.positions[0], newer.positions[0]) > SnapDistance;
     const float t = movementLerpValue = hasJumped ? 1 : std::min(movementLerpValue + deltaTime / movementRate, 1.0f);
     for (int i = 0; i < BoneCount; ++i) {
-        if (i < PositionedBones) characterTransforms[i]->SetPosition(Math::Lerp(older.positions[i], newer.positions[i], t));
+        if (i < PositionedBones)
+            characterTransforms[i]->SetPosition(Math::Lerp(older.positions[i], newer.positions[i], t));
         characterTransforms[i]->SetRotation(Math::Lerp(older.rotations[i], newer.rotations[i], t));
     }
     return true;

@@ -27,7 +27,8 @@ bool RoomHub::Send(const T& message) {
 
 void RoomHub::Join(const CharacterSelection& look) {
     // A look too elaborate for one datagram must not keep the player out.
-    if (!Send(PlayerConnectionData{.CharacterSelection = PlayerDataDtoMapper::ToDto(look)})) Send(PlayerConnectionData());
+    if (!Send(PlayerConnectionData{.CharacterSelection = PlayerDataDtoMapper::ToDto(look)}))
+        Send(PlayerConnectionData());
 }
 
 void RoomHub::SendMovement(uint16_t ownId, const MovementUpdate& pose) {
@@ -44,7 +45,8 @@ void RoomHub::SetChatPanel(ChatPanel& panel) {
     chatPanel = panel;
     using Text = const std::string&;
     panel.SendChat.Subscribe(*this, [this](Text id, Text text) { Send(ToServer::ChatMessage{id, text}); });
-    panel.SendCannedChat.Subscribe(*this, [this](Text id, Text payload) { Send(ToServer::CannedChatMessage{id, payload}); });
+    panel.SendCannedChat.Subscribe(*this,
+                                   [this](Text id, Text payload) { Send(ToServer::CannedChatMessage{id, payload}); });
     panel.TranslateChat.Subscribe(*this, [this](Text id, Text language, Text text) {
         if (!Send(ToServer::ChatTranslateMessage{id, language, text})) chatPanel->MarkTranslationFailed(id);
     });
@@ -68,23 +70,32 @@ void RoomHub::Dispatch(Message& content) {
         case KickPlayer: return toldToLeave.Raise();
         case SetMovementRate: return this->SetMovementRate(RoomCodec::Read<ToClient::SetMovementRate>(content).seconds);
         case ChatMessage:
-            return RelayToChat<ToClient::ChatMessage>(content, [](auto& panel, auto& sent) { panel.AddChatMessage(sent.chat, false); });
+            return RelayToChat<ToClient::ChatMessage>(
+                content, [](auto& panel, auto& sent) { panel.AddChatMessage(sent.chat, false); });
         case ChatBlockedMessage:
-            return RelayToChat<ToClient::ChatBlockedMessage>(content, [](auto& panel, auto& sent) { panel.AddChatMessage(sent.chat, true); });
+            return RelayToChat<ToClient::ChatBlockedMessage>(
+                content, [](auto& panel, auto& sent) { panel.AddChatMessage(sent.chat, true); });
         case ChatTranslateMessage:
-            return RelayToChat<ToClient::ChatTranslateMessage>(content, [](auto& panel, auto& sent) { panel.TranslateChatMessage(sent.messageId, sent.text); });
+            return RelayToChat<ToClient::ChatTranslateMessage>(
+                content, [](auto& panel, auto& sent) { panel.TranslateChatMessage(sent.messageId, sent.text); });
         case ChatDeliveryFailed:
-            return RelayToChat<ToClient::ChatDeliveryFailed>(content, [](auto& panel, auto& sent) { panel.MarkChatMessageFailed(sent.messageId, sent.reason); });
+            return RelayToChat<ToClient::ChatDeliveryFailed>(
+                content, [](auto& panel, auto& sent) { panel.MarkChatMessageFailed(sent.messageId, sent.reason); });
         case ChatTranslationFailed:
-            return RelayToChat<ToClient::ChatTranslationFailed>(content, [](auto& panel, auto& sent) { panel.MarkTranslationFailed(sent.messageId); });
+            return RelayToChat<ToClient::ChatTranslationFailed>(
+                content, [](auto& panel, auto& sent) { panel.MarkTranslationFailed(sent.messageId); });
     }
 }
 
 void RoomHub::Spawn(Message& content) {
     const auto sent = RoomCodec::Read<ToClient::SpawnPlayer>(content);
     if (list.contains(sent.playerId) || list.size() >= SharedConstants::MaxPlayers) return;
-    const PlayerIdentity identity{PlayerDataDtoMapper::ToDomain(sent.selection), sent.playerId, sent.username, sent.accountId,
-                                  sent.isAdmin, sent.playerId == client.Id()};
+    const PlayerIdentity identity{PlayerDataDtoMapper::ToDomain(sent.selection),
+                                  sent.playerId,
+                                  sent.username,
+                                  sent.accountId,
+                                  sent.isAdmin,
+                                  sent.playerId == client.Id()};
     SceneObject& avatar = SceneObject::Instantiate(Player::Avatar(builder, identity, this));
     avatar.MakePersistent();
     Spawned.Raise(*(list[sent.playerId] = avatar.Get<Player>()));

@@ -23,17 +23,24 @@ SceneObject& AddNameLabel(SceneObject& avatar, SceneObject& followed, const std:
     const auto pill = AddImage(canvas, Theme::Current().glass, UiImage::FullyRound).Row(8).Padding({18, 6});
     pill.Object().Add<WorldAnchor>(&followed, NameHeight * Axis::Up).fullSizeDistance = NameFullSizeDistance;
     if (isAdmin) AddAdminBadge(pill, 30);
-    AddLabel(pill, {}, TextRole::Caption).Named("PlayerName").OverScene().Ellipsized().MaxSize(LongestName)->SetText(name);
+    AddLabel(pill, {}, TextRole::Caption)
+        .Named("PlayerName")
+        .OverScene()
+        .Ellipsized()
+        .MaxSize(LongestName)
+        ->SetText(name);
     return canvas;
 }
 
 PlayerEntryView AddPlayerEntryView(SceneObject& list, const std::string& name, bool isAdmin, bool isSelf) {
     const Theme& theme = Theme::Current();
-    const auto entry = AddButton(list, {}, ButtonStyle::Secondary, "person").Named("PlayerEntry").Padding({24, 0, 8, 0});
+    const auto entry =
+        AddButton(list, {}, ButtonStyle::Secondary, "person").Named("PlayerEntry").Padding({24, 0, 8, 0});
     entry->icon->color = isSelf ? theme.accent : theme.mutedText;
     Widget(*entry->label).Ellipsized().Flex()->SetText(name);
     if (isAdmin) AddAdminBadge(entry, theme.iconSize);
-    return {entry, AddButton(entry, "room.kick", ButtonStyle::Danger).Named("Kick").Height(theme.controlHeight - 8).Hidden()};
+    return {entry,
+            AddButton(entry, "room.kick", ButtonStyle::Danger).Named("Kick").Height(theme.controlHeight - 8).Hidden()};
 }
 
 SidePanelView AddSidePanel(SceneObject& owner, std::string_view titleKey, float width) {
@@ -41,7 +48,8 @@ SidePanelView AddSidePanel(SceneObject& owner, std::string_view titleKey, float 
     const auto close = [canvas] { canvas.Object().SetActive(false); };
     AddWidget<Button>(canvas, "Dismiss").Fill().OnClick(close);
 
-    const auto panel = AddPanel(canvas).Span(Anchor::BottomRight, Anchor::TopRight, {-width - PanelMargin, PanelMargin, PanelMargin, PanelMargin});
+    const auto panel = AddPanel(canvas).Span(Anchor::BottomRight, Anchor::TopRight,
+                                             {-width - PanelMargin, PanelMargin, PanelMargin, PanelMargin});
     const auto header = AddRow(panel.Column(16).Padding(28));
     AddLabel(header, titleKey, TextRole::Title).Flex();
     AddIconButton(header, "close").Named("Close").OnClick(close).AlsoOnEscape();

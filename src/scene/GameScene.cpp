@@ -36,6 +36,7 @@ void BuildGameScene(const GameServices& services) {
     if (services.network.Client.IsConnected()) {
         screens.Add<RoomScreen>(spawner, services.network);
     } else {
-        SceneObject::Instantiate(Player::Avatar(services.characters, {services.stores.characterSelection.CharacterSelection()}));
+        SceneObject::Instantiate(
+            Player::Avatar(services.characters, {services.stores.characterSelection.CharacterSelection()}));
     }
 }

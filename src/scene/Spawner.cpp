@@ -4,9 +4,9 @@
 #include "core/Unicode.h"
 #include "engine/objects/World.h"
 #include "engine/render/Camera.h"
-#include "online/NetworkManager.h"
 #include "gymnast/Hands.h"
 #include "gymnast/replay/ReplayManager.h"
+#include "online/NetworkManager.h"
 #include "online/Player.h"
 #include "scene/camera/CoverPicture.h"
 

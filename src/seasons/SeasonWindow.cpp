@@ -16,7 +16,8 @@ double Ramp(duration<double, days::period> elapsed, int rampDays) {
 }  // namespace
 
 std::optional<sys_days> SeasonWindow::TryBuildDate(int yearNumber, int monthNumber, int dayNumber) {
-    if (yearNumber < 1 || yearNumber > LastYear || monthNumber < 1 || monthNumber > 12 || dayNumber < 1) return std::nullopt;
+    if (yearNumber < 1 || yearNumber > LastYear || monthNumber < 1 || monthNumber > 12 || dayNumber < 1)
+        return std::nullopt;
     const year_month wanted = year(yearNumber) / monthNumber;
     return std::min(sys_days(wanted / 1) + days(dayNumber - 1), sys_days(wanted / last));
 }

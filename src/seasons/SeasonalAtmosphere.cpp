@@ -73,7 +73,8 @@ void SeasonalWeather::Build() {
 void SeasonalPostProcessing::OnSeasonChanged() {
     const SeasonalBloomTheme* theme = season.Active(&SeasonalEventSO::bloom);
     Bloom& bloom = Environment::Current().bloom = {};
-    if (theme) bloom = {Math::Lerp(bloom.threshold, theme->threshold, season.intensity), theme->intensity * season.intensity};
+    if (theme)
+        bloom = {Math::Lerp(bloom.threshold, theme->threshold, season.intensity), theme->intensity * season.intensity};
 }
 
 }  // namespace Velmora::Seasons

@@ -89,15 +89,18 @@ SeasonWindow ReadWindow(const ContentNode& node) {
 }
 
 SeasonalEventSO ReadEvent(const ContentNode& node) {
-    node.AllowOnly({"eventId", "window", "sky", "weather", "bloom", "ground", "bar", "menuDecorPrefabs", "levelDecorPrefabs"});
+    node.AllowOnly(
+        {"eventId", "window", "sky", "weather", "bloom", "ground", "bar", "menuDecorPrefabs", "levelDecorPrefabs"});
     SeasonalEventSO event{node["eventId"].As<std::string>(), ReadWindow(node["window"])};
     TakeTheme(node, "sky", event.sky);
     TakeTheme(node, "weather", event.weather);
     TakeTheme(node, "bloom", event.bloom);
     TakeTheme(node, "ground", event.ground);
     TakeTheme(node, "bar", event.bar);
-    for (const ContentNode& prop : node.Items("menuDecorPrefabs")) event.menuDecorPrefabs.push_back(ReadObjectRecipe(prop));
-    for (const ContentNode& prop : node.Items("levelDecorPrefabs")) event.levelDecorPrefabs.push_back(ReadObjectRecipe(prop));
+    for (const ContentNode& prop : node.Items("menuDecorPrefabs"))
+        event.menuDecorPrefabs.push_back(ReadObjectRecipe(prop));
+    for (const ContentNode& prop : node.Items("levelDecorPrefabs"))
+        event.levelDecorPrefabs.push_back(ReadObjectRecipe(prop));
     return event;
 }
 
@@ -122,7 +125,8 @@ int SeasonalEventSO::GetOccurrenceYear(SeasonWindow::Instant utc) const {
 SeasonalCatalogSO SeasonalCatalogSO::Read(const ContentNode& content) {
     SeasonalCatalogSO catalog;
     for (const ContentNode& event : content.Items("events")) catalog.events.push_back(ReadEvent(event));
-    for (const ContentNode& target : content.Items("materialTargets")) catalog.materialTargets.push_back(ReadTarget(target));
+    for (const ContentNode& target : content.Items("materialTargets"))
+        catalog.materialTargets.push_back(ReadTarget(target));
     Take(content, "refreshIntervalSeconds", catalog.refreshIntervalSeconds);
     Take(content, "retryIntervalSeconds", catalog.retryIntervalSeconds);
     Take(content, "usesPreview", catalog.usesPreview);

@@ -40,7 +40,7 @@ struct Season {
 
     /// The event's theme, when it is to be applied.
     template <class Theme>
-    const Theme* Active(Theme SeasonalEventSO::*theme) const {
+    const Theme* Active(Theme SeasonalEventSO::* theme) const {
         return IsActive() && (event->*theme).isEnabled ? &(event->*theme) : nullptr;
     }
 

@@ -22,7 +22,8 @@ float Between(const Vector2& range, double share) {
 }  // namespace
 
 void SeasonalDecorSpawner::OnSeasonChanged() {
-    if (!season.event || season.event->GetDecorPrefabs(set).empty() || season.intensity < MinIntensity) return Despawn();
+    if (!season.event || season.event->GetDecorPrefabs(set).empty() || season.intensity < MinIntensity)
+        return Despawn();
     const int32_t seed = static_cast<int32_t>(set) ^ director->SeasonSeed();
     if (season.event == spawnedEvent && seed == spawnedSeed) return ApplyScale();
     Despawn();
@@ -45,7 +46,8 @@ void SeasonalDecorSpawner::Spawn() {
     for (int left = random.Next(area.countRange.x, area.countRange.y + 1); left > 0; --left) {
         const std::optional<Vector3> position = TryPlace(random);
         if (!position) continue;
-        SceneObject& prop = SceneObject::Instantiate(templates[random.Next(static_cast<int>(templates.size()))], &Object());
+        SceneObject& prop =
+            SceneObject::Instantiate(templates[random.Next(static_cast<int>(templates.size()))], &Object());
         prop.SetLocalPosition(*position);
         prop.SetLocalRotation(Math::Euler(0, static_cast<float>(random.NextDouble()) * 360, 0));
         spawned.push_back({prop, *position, prop.LocalScale() * Between(area.scaleJitter, random.NextDouble())});
@@ -55,7 +57,9 @@ void SeasonalDecorSpawner::Spawn() {
 std::optional<Vector3> SeasonalDecorSpawner::TryPlace(SubtractiveRandom& random) const {
     for (int attempt = 0; attempt < PlacementAttemptsPerObject; ++attempt) {
         const std::optional<Vector3> position = TrySamplePosition(random);
-        const auto isNear = [&](const Prop& prop) { return glm::distance(prop.placement, *position) < area.minSpacing; };
+        const auto isNear = [&](const Prop& prop) {
+            return glm::distance(prop.placement, *position) < area.minSpacing;
+        };
         if (position && std::ranges::none_of(spawned, isNear)) return position;
     }
     return std::nullopt;
@@ -75,7 +79,8 @@ std::optional<Vector3> SeasonalDecorSpawner::TrySamplePosition(SubtractiveRandom
 }
 
 float SeasonalDecorSpawner::SampleStripSide(SubtractiveRandom& random) const {
-    const float low = set == SeasonalDecorSet::Level ? std::max(area.sideRange.x, LevelMinClearanceX) : area.sideRange.x;
+    const float low =
+        set == SeasonalDecorSet::Level ? std::max(area.sideRange.x, LevelMinClearanceX) : area.sideRange.x;
     const float magnitude = Between({low, std::max(low, area.sideRange.y)}, random.NextDouble());
     return random.Next(2) == 0 ? -magnitude : magnitude;
 }
@@ -89,12 +94,14 @@ float SeasonalDecorSpawner::SampleFanSide(SubtractiveRandom& random, float depth
 std::optional<float> SeasonalDecorSpawner::GroundHeightAt(float side, float depth) const {
     const Vector3 top = Object().TransformPoint({side, RaycastStartY, depth});
     const Vector3 down = Object().TransformPoint({side, RaycastEndY, depth}) - top;
-    const auto hit = Physics::Raycast({top, Math::Normalized(down)}, glm::length(down), groundMask, Physics::Triggers::Ignore);
+    const auto hit =
+        Physics::Raycast({top, Math::Normalized(down)}, glm::length(down), groundMask, Physics::Triggers::Ignore);
     return hit ? std::optional(Object().InverseTransformPoint(hit->point).y) : std::nullopt;
 }
 
 void SeasonalDecorSpawner::ApplyScale() const {
-    for (const Prop& prop : spawned) prop.object->SetLocalScale(Math::Lerp(MinScale, 1, season.intensity) * prop.baseScale);
+    for (const Prop& prop : spawned)
+        prop.object->SetLocalScale(Math::Lerp(MinScale, 1, season.intensity) * prop.baseScale);
 }
 
 void SeasonalDecorSpawner::Despawn() {

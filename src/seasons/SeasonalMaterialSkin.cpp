@@ -17,7 +17,8 @@ SeasonalMaterialSkin::SeasonalMaterialSkin(SeasonalDirector& director, std::span
         if (const auto colorId = FirstOf(material, {target.colorProperty, "_BaseColor", "_Color"})) {
             skinned.push_back({target, *colorId, FirstOf(material, {target.textureProperty, "_BaseMap", "_MainTex"})});
         } else {
-            Log::Warning("[SeasonalMaterialSkin] {} has no colour property named {}.", material.name, target.colorProperty);
+            Log::Warning("[SeasonalMaterialSkin] {} has no colour property named {}.", material.name,
+                         target.colorProperty);
         }
     }
 }
@@ -45,7 +46,8 @@ void SeasonalMaterialSkin::SkinnedMaterial::Apply(const SeasonalSurfaceTheme* th
         properties.Set(textureId->Name() + "_ST", theme->Tiling());
     }
     const bool takesStripeColor = !texture && target.usesStripeColor && theme->stripes.isEnabled;
-    appliedColor = Math::Lerp(base->Get<Color>(colorId), takesStripeColor ? theme->stripes.first : theme->tint, intensity);
+    appliedColor =
+        Math::Lerp(base->Get<Color>(colorId), takesStripeColor ? theme->stripes.first : theme->tint, intensity);
     properties.Set(colorId, appliedColor);
 }
 

@@ -19,8 +19,11 @@ void AddLevelDecor(SeasonalDirector& director, SceneObject& decor) {
 /// Fanning out behind the menu's gymnast.
 void AddMenuDecor(SeasonalDirector& director, SceneObject& decor) {
     decor.SetPosition({0, 0, 3});
-    const SeasonalSpawnArea area{
-        .shape = SeasonalSpawnShape::Fan, .countRange = {12, 15}, .depthRange = {2, 13}, .sideRange = {6, 22}, .minSpacing = 4};
+    const SeasonalSpawnArea area{.shape = SeasonalSpawnShape::Fan,
+                                 .countRange = {12, 15},
+                                 .depthRange = {2, 13},
+                                 .sideRange = {6, 22},
+                                 .minSpacing = 4};
     decor.Add<SeasonalDecorSpawner>(director, SeasonalDecorSet::Menu, area, Ground);
 }
 

@@ -9,7 +9,8 @@ namespace Velmora::Seasons {
 /// Gives the renderers of its object the season's colour and texture, as overrides: the materials stay as they are.
 class SeasonalSurfaceTint final : public SeasonalComponent {
 public:
-    SeasonalSurfaceTint(SeasonalDirector& director, SeasonalSurface surface) : SeasonalComponent(director), surface(surface) {}
+    SeasonalSurfaceTint(SeasonalDirector& director, SeasonalSurface surface)
+        : SeasonalComponent(director), surface(surface) {}
 
 private:
     void Awake() override;

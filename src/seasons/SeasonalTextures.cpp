@@ -12,7 +12,8 @@ Bitmap PaintStripes(const StripePattern& pattern) {
     for (int y = 0; y < StripeSize; ++y) {
         for (int x = 0; x < StripeSize; ++x) {
             const float stripe = std::floor((x + pattern.skew * y) / StripeSize * std::max(1, pattern.stripeCount));
-            bitmap.At(x, StripeSize - 1 - y) = Pixel::From(static_cast<int>(stripe) % 2 == 0 ? pattern.first : pattern.second);
+            bitmap.At(x, StripeSize - 1 - y) =
+                Pixel::From(static_cast<int>(stripe) % 2 == 0 ? pattern.first : pattern.second);
         }
     }
     return bitmap;
@@ -25,7 +26,8 @@ std::shared_ptr<Texture> SeasonalTextures::GetStripes(const StripePattern& patte
     for (const auto& [known, texture] : stripesByPattern) {
         if (known == pattern) return texture;
     }
-    const auto texture = std::make_shared<Texture>(PaintStripes(pattern), TextureOptions{.repeat = true, .mipmaps = true});
+    const auto texture =
+        std::make_shared<Texture>(PaintStripes(pattern), TextureOptions{.repeat = true, .mipmaps = true});
     return stripesByPattern.emplace_back(pattern, texture).second;
 }
 

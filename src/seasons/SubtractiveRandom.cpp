@@ -26,7 +26,8 @@ SubtractiveRandom::SubtractiveRandom(int32_t seed) {
         previous = std::exchange(value, Lifted(WrappingDifference(previous, value)));
     }
     for (int pass = 0; pass < 4; ++pass) {
-        for (int i = 1; i <= TableSize; ++i) table[i] = Lifted(WrappingDifference(table[i], table[1 + (i + 30) % TableSize]));
+        for (int i = 1; i <= TableSize; ++i)
+            table[i] = Lifted(WrappingDifference(table[i], table[1 + (i + 30) % TableSize]));
     }
 }
 

@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
     flags.fallthrough()->require_subcommand(0, 1);
     flags.add_option("--data", options.dataFolder, "Where the server keeps its files")->type_name("DIR")->required();
     flags.add_option("--listen", options.listen, "The address to listen on (127.0.0.1)")->type_name("ADDR");
-    flags.add_option("--port", options.port, "The TCP and UDP port (7443); 0 takes a free one")->check(CLI::Range(0, 65535));
+    flags.add_option("--port", options.port, "The TCP and UDP port (7443); 0 takes a free one")
+        ->check(CLI::Range(0, 65535));
     flags.add_option("--public-host", options.publicHost, "The name or address that players use")->type_name("NAME");
     auto* admin = flags.add_subcommand("admin", "Make an account an administrator");
     admin->add_option("ID", id, "The account's id")->required();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "backend/dto/LanguageNames.h"
 #include "core/AppSettings.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/objects/Screen.h"
@@ -11,7 +12,6 @@
 #include "engine/text/Localization.h"
 #include "platform/DeviceLanguage.h"
 #include "platform/UrlOpener.h"
-#include "storage/LanguageNames.h"
 #include "storage/LocalDataProvider.h"
 
 namespace {

@@ -57,7 +57,8 @@ TEST_F(MigrationTest, TheGameStartsWithTheOldSavesAndImportsNothingTwice) {
 
 TEST_F(MigrationTest, LeavingTheMenuAfterEveryFewStepsLosesNothing) {
     fs::remove(data / "Saves/Maps/Null element");
-    fs::copy(data / "Saves/FavoriteMaps/2021-05-03_18-22-10_Tower", data / "Saves/FavoriteMaps/2022-01-01_00-00-00_Tower");
+    fs::copy(data / "Saves/FavoriteMaps/2021-05-03_18-22-10_Tower",
+             data / "Saves/FavoriteMaps/2022-01-01_00-00-00_Tower");
     LocalGame game(options);
     for (int visit = 0; visit < 6; ++visit) {
         EXPECT_LE(game->Stores().maps.GetAllEntries().size(), visit + 1u) << "One a frame";

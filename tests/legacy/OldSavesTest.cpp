@@ -27,11 +27,13 @@ TEST(OldSavesTest, EveryRecordedFileLoadsAndConvertsAsExpected) {
         if (entry["loadAs"] == "money") {
             EXPECT_EQ(load(std::optional<OldMoneyData>())->ToMoneyData(), Expected<MoneyData>(entry["money"]));
         } else if (entry["loadAs"] == "settings") {
-            EXPECT_EQ(load(std::optional<OldSettingsData>())->ToSettingsData(), Expected<SettingsData>(entry["settings"]));
+            EXPECT_EQ(load(std::optional<OldSettingsData>())->ToSettingsData(),
+                      Expected<SettingsData>(entry["settings"]));
         } else if (entry["loadAs"] == "custom") {
             const OldCustomData old = *load(std::optional<OldCustomData>());
             EXPECT_EQ(old.ToCosmeticInventories(), Expected<CosmeticInventories>(entry["inventories"]));
-            EXPECT_EQ(old.ToCharacterSelection(old.ToCosmeticInventories()), Expected<CharacterSelection>(entry["selection"]));
+            EXPECT_EQ(old.ToCharacterSelection(old.ToCosmeticInventories()),
+                      Expected<CharacterSelection>(entry["selection"]));
         } else if (const auto old = load(std::optional<OldLevelData>()); old && entry["converts"]) {
             EXPECT_EQ(old->ToLevelData(), Expected<LevelData>(entry["level"]));
         } else if (old) {
@@ -68,7 +70,8 @@ TEST(OldSavesTest, OnlyWhatCanNeverBeReadCountsAsCorrupt) {
 
     const std::tuple<const char*, std::string, LegacyLoadStatus> cases[] = {
         {"a sound list", custom + IntList(1) + End, Loaded},
-        {"a circle in a member that is ignored", Header + Class(1, "CustomData", "self") + '\x09' + Int(1) + End, Loaded},
+        {"a circle in a member that is ignored", Header + Class(1, "CustomData", "self") + '\x09' + Int(1) + End,
+         Loaded},
         {"text", R"({"moneyAmount": 5, "regrabsCount": 1})", Corrupt},
         {"no end", custom + IntList(1), Corrupt},
         {"more numbers than bytes", custom + '\x0F' + Int(2) + Int(INT32_MAX) + '\x08' + End, Corrupt},

@@ -21,11 +21,16 @@ Answer WithTier(std::optional<int> tier, bool requiresNativeRefresh = false) {
 struct Script : IChatAccessClient, IChatDobPrompt, IAgeVerificationService, Lifetime {
     Access GetChatAccessAsync() override { co_return Asked("access", known); }
     Access SubmitNativeAgeSignalAsync(NativeAgeSignalResult) override { co_return Asked("signal", WithTier(1)); }
-    Access SubmitChatDobAsync(int month, int year) override { co_return Asked(fmt::format("{}/{}", month, year), WithTier(0)); }
+    Access SubmitChatDobAsync(int month, int year) override {
+        co_return Asked(fmt::format("{}/{}", month, year), WithTier(0));
+    }
     Task<std::optional<BirthDate>> ShowAsync() override { co_return Asked("prompt", birth); }
 
     Task<NativeAgeSignalResult> RequestAsync(CancellationToken cancellation) override {
-        if (platform) return [](Script& self) -> Task<NativeAgeSignalResult> { co_return {self.Asked("platform", *self.platform)}; }(*this);
+        if (platform)
+            return [](Script& self) -> Task<NativeAgeSignalResult> {
+                co_return {self.Asked("platform", *self.platform)};
+            }(*this);
         const CompletionSource<NativeAgeSignalResult> silence;
         cancellation.Register(*this, [silence] { silence.TrySetCancelled(); });
         return silence.GetTask();
@@ -66,8 +71,9 @@ TEST(AgeGate, AsksTheBackendThenThePlatformThenThePlayer) {
         std::tie(script->known, script->platform, script->birth) = std::tie(test.known, test.platform, test.birth);
         LocalGame game;
         SessionStateSO& session = game->Stores().session;
-        auto& gate = SceneObject::Create("Gate").Add<AgeVerificationCoordinator>(AgeVerificationCoordinator::Collaborators{
-            session, *script, *script, script, [&](std::string_view) { script->Asked("page", 0); }});
+        auto& gate =
+            SceneObject::Create("Gate").Add<AgeVerificationCoordinator>(AgeVerificationCoordinator::Collaborators{
+                session, *script, *script, script, [&](std::string_view) { script->Asked("page", 0); }});
 
         for (int tap = 0; tap < 2; ++tap) {
             const Task<bool> granted = gate.EnsureChatAccessAsync();

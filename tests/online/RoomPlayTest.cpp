@@ -31,14 +31,18 @@ protected:
 
     /// Keeps every game and bot running meanwhile, so that none times out.
     bool Until(const std::function<bool()>& condition) {
-        return game->WaitUntil([&] {
-            for (Driven* other : playing | std::views::drop(1)) other->Do("step 0.02");
-            RoomBot::PollAll();
-            return condition();
-        }, 60);
+        return game->WaitUntil(
+            [&] {
+                for (Driven* other : playing | std::views::drop(1)) other->Do("step 0.02");
+                RoomBot::PollAll();
+                return condition();
+            },
+            60);
     }
 
-    bool UntilShown(Driven& who, const std::string& label) { return Until([&] { return who.Shows(label); }); }
+    bool UntilShown(Driven& who, const std::string& label) {
+        return Until([&] { return who.Shows(label); });
+    }
 
     /// It waits until nothing covers the control.
     void Tap(Driven& who, const std::string& label) {
@@ -82,13 +86,15 @@ protected:
     }
 
     bool ReturnsToTheMenuWith(std::string_view toastKey) {
-        return UntilShown(*game, Localization::Text(toastKey)) && Until([&] { return game->State()["scene"] == "menu"; }) &&
-               game->State()["players"] == 0;
+        return UntilShown(*game, Localization::Text(toastKey)) &&
+               Until([&] { return game->State()["scene"] == "menu"; }) && game->State()["players"] == 0;
     }
 
     Player& OtherPlayer() {
         const auto& players = (*game)->Network().hub.Players();
-        return *std::ranges::find_if(players, [](const auto& entry) { return !entry.second->identity.IsLocalOwner; })->second;
+        return *std::ranges::find_if(players, [](const auto& entry) {
+                    return !entry.second->identity.IsLocalOwner;
+                })->second;
     }
 
     TestServer server;
@@ -118,13 +124,14 @@ TEST_F(RoomPlayTest, TwoPlayersMeetSeeEachOtherSwingAndChat) {
     host.Do("touch 1 0.75 0.9");
     EXPECT_TRUE(Until([&] { return glm::distance(hips.Position(), seenHanging) > 0.2f; }));
     host.Do("lift 1");
-    EXPECT_TRUE(game->Shows(OtherPlayer().identity.Username));
+    EXPECT_TRUE(UntilShown(*game, OtherPlayer().identity.Username));
 
     OpenChat(host, AdultYear);
     Type(host, "Watch my giant");
     ASSERT_TRUE(UntilShown(*game, "Unread"));
     OpenChat(*game, AdultYear);
     EXPECT_TRUE(game->Shows("Watch my giant"));
+    EXPECT_FALSE(game->Shows("Translate")) << "Both speak the same language";
     Type(*game, "Very good");
     EXPECT_TRUE(UntilShown(host, "Very good"));
 
@@ -171,7 +178,8 @@ TEST_F(RoomPlayTest, AChildSeesAndSendsOnlyTheCatalogue) {
     bot.Say("Said before the age was known");
     bot.Send(ToServer::CannedChatMessage{"greeting", "chat_quick_hello"});
     ASSERT_TRUE(Until([&] { return bot.chat.size() == 2; }));
-    const auto thisYear = std::chrono::year_month_day(floor<std::chrono::days>(std::chrono::system_clock::now())).year();
+    const auto thisYear =
+        std::chrono::year_month_day(floor<std::chrono::days>(std::chrono::system_clock::now())).year();
     OpenChat(*game, std::to_string(static_cast<int>(thisYear) - 8));
 
     EXPECT_FALSE(game->Shows("ChatInput"));
@@ -196,7 +204,8 @@ TEST_F(RoomPlayTest, ACutLinkReconnects) {
     ASSERT_TRUE(game->StepUntil([&] { return RoomBot::PollAll(), network.Reconnector.IsReconnecting(); }, 20));
     EXPECT_EQ(game->State()["scene"], "game");
     relay.isCut = false;
-    EXPECT_TRUE(Until([&] { return game->State()["players"] == 2 && !bot.players.contains(firstId) && bot.players.size() == 2; }));
+    EXPECT_TRUE(Until(
+        [&] { return game->State()["players"] == 2 && !bot.players.contains(firstId) && bot.players.size() == 2; }));
 }
 
 TEST_F(RoomPlayTest, AStoppedServerReturnsThePlayerToTheMenu) {
@@ -218,7 +227,8 @@ TEST_F(RoomPlayTest, NoiseFromTheServerHarmsNobody) {
         std::ranges::generate(noise, [&] { return random() >> random() % 32; });
         Message content;
         content.AddVarULong(static_cast<uint16_t>(id));
-        if (id == ServerToClientId::UpdateMovement) content.AddUShort(bot.Id()).AddByte(BoneCount).AddUInt(PlayerMovementSync::PositionMask);
+        if (id == ServerToClientId::UpdateMovement)
+            content.AddUShort(bot.Id()).AddByte(BoneCount).AddUInt(PlayerMovementSync::PositionMask);
         (*game)->Network().Client.messageReceived.Raise(content.AddMessage(Message(noise)));
         if (i % 50 == 0) Until([polls = 0]() mutable { return ++polls > 1; });
     }

@@ -2,10 +2,10 @@
 
 #include "core/Files.h"
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Materials.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Camera.h"
 #include "scene/map/Stage.h"
 #include "seasons/SeasonalScenery.h"
 #include "seasons/SubtractiveRandom.h"
@@ -17,18 +17,14 @@ using namespace Velmora::Seasons;
 namespace {
 
 TEST(SeasonWindowTest, TheIntensityFollowsTheCalendar) {
-    const SeasonWindow winter{12, 20, 1, 6, 5, 3}, allYear{3, 10, 3, 10}, shortFebruary{2, 30, 3, 2}, never{2, 29, 2, 30};
+    const SeasonWindow winter{12, 20, 1, 6, 5, 3}, allYear{3, 10, 3, 10}, shortFebruary{2, 30, 3, 2},
+        never{2, 29, 2, 30};
     const std::tuple<SeasonWindow, SeasonWindow::Instant, float> cases[] = {
-        {winter, sys_days(2026y / 12 / 20), 0},
-        {winter, sys_days(2026y / 12 / 22) + 12h, 0.5f},
-        {winter, sys_days(2027y / 1 / 1), 1},
-        {winter, sys_days(2027y / 1 / 4), 2 / 3.0f},
-        {winter, sys_days(2027y / 1 / 6), 0},
-        {winter, SeasonWindow::Instant::max(), 0},
-        {allYear, sys_days(2026y / 3 / 9), 1},
-        {shortFebruary, sys_days(2027y / 2 / 28), 1},
-        {shortFebruary, sys_days(2028y / 2 / 28), 0},
-        {never, sys_days(2028y / 2 / 29), 0},
+        {winter, sys_days(2026y / 12 / 20), 0},       {winter, sys_days(2026y / 12 / 22) + 12h, 0.5f},
+        {winter, sys_days(2027y / 1 / 1), 1},         {winter, sys_days(2027y / 1 / 4), 2 / 3.0f},
+        {winter, sys_days(2027y / 1 / 6), 0},         {winter, SeasonWindow::Instant::max(), 0},
+        {allYear, sys_days(2026y / 3 / 9), 1},        {shortFebruary, sys_days(2027y / 2 / 28), 1},
+        {shortFebruary, sys_days(2028y / 2 / 28), 0}, {never, sys_days(2028y / 2 / 29), 0},
     };
     for (const auto& [window, date, intensity] : cases) EXPECT_FLOAT_EQ(window.GetIntensity(date), intensity);
 
@@ -87,8 +83,9 @@ protected:
     std::optional<int64_t> serverTime;
     int questions = 0;
     Event<> loggedIn;
-    SeasonalDirector& director = SeasonalDirector::Bootstrap(
-        SeasonalCatalogSO::Read(ContentNode::Load(SeasonalCatalogSO::ResourcePath)), {[this] { return AskServer(); }, loggedIn}, false);
+    SeasonalDirector& director =
+        SeasonalDirector::Bootstrap(SeasonalCatalogSO::Read(ContentNode::Load(SeasonalCatalogSO::ResourcePath)),
+                                    {[this] { return AskServer(); }, loggedIn}, false);
 };
 
 TEST_F(SeasonsTest, TheServerIsAskedSoonerWhileItHasNotAnsweredAndItsSilenceEndsNothing) {

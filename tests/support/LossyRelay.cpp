@@ -37,7 +37,8 @@ void LossyRelay::Run(const std::stop_token& stop) {
         for (const auto& [client, back] : backs) {
             while (const auto received = back.Receive()) pass(received->datagram, front, client);
         }
-        while (!underWay.empty() && underWay.begin()->first <= RoomBot::Now()) underWay.extract(underWay.begin()).mapped()();
+        while (!underWay.empty() && underWay.begin()->first <= RoomBot::Now())
+            underWay.extract(underWay.begin()).mapped()();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }

@@ -77,13 +77,15 @@ void RoomBot::Receive(Message& content) {
     on(ToClient::UpdateMovement(), [&](auto sent) { poseReceived.Raise(sent.playerId, content); });
     on(ToClient::ChatMessage(), [&](auto sent) { answers[chat.emplace_back(sent.chat).MessageId] = "echo"; });
     on(ToClient::ChatBlockedMessage(), [&](auto sent) { answers[sent.chat.MessageId] = "blocked"; });
-    on(ToClient::ChatDeliveryFailed(), [&](auto sent) { answers[sent.messageId] = fmt::format("failed {}", int(sent.reason)); });
+    on(ToClient::ChatDeliveryFailed(),
+       [&](auto sent) { answers[sent.messageId] = fmt::format("failed {}", int(sent.reason)); });
     on(ToClient::ChatTranslateMessage(), [&](auto sent) { answers[sent.messageId] = sent.text; });
     on(ToClient::ChatTranslationFailed(), [&](auto sent) { answers[sent.messageId] = "untranslated"; });
 }
 
 OpenRoom::OpenRoom(RemotePlayer& creator, bool isPrivate, const LevelData& map) {
-    const VelmoraShared::DTOs::StartRoomRequest request{"en", "Playground", "Somebody Else", Bytes{1, 2, 3}, isPrivate, map};
+    const VelmoraShared::DTOs::StartRoomRequest request{"en",           "Playground", "Somebody Else",
+                                                        Bytes{1, 2, 3}, isPrivate,    map};
     const nlohmann::json answer = creator.Do("POST /v1/rooms", nlohmann::json::parse(ToJson(request)));
     id = answer["RoomId"];
     port = answer["Port"];

@@ -51,7 +51,8 @@ private:
 
 /// A room that a player has opened on a server, with a small map.
 struct OpenRoom {
-    explicit OpenRoom(RemotePlayer& creator, bool isPrivate = false, const LevelData& map = {.BarTransforms = {{.PosY = 4}}});
+    explicit OpenRoom(RemotePlayer& creator, bool isPrivate = false,
+                      const LevelData& map = {.BarTransforms = {{.PosY = 4}}});
 
     std::string Route(std::string_view method, std::string_view ending = {}) const;
     std::string TokenFor(RemotePlayer& player) const;

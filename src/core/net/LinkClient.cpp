@@ -51,7 +51,8 @@ void LinkClient::Poll(double time) {
 void LinkClient::Receive(Message& datagram) {
     const std::optional<DatagramHeader> header = DatagramHeader::Read(datagram);
     if (!header) return;
-    for (auto next = channel->Accept(*header, datagram); socket && (next || (next = channel->TakeNext())); next.reset()) {
+    for (auto next = channel->Accept(*header, datagram); socket && (next || (next = channel->TakeNext()));
+         next.reset()) {
         Handle(*next);
     }
 }
@@ -74,7 +75,8 @@ void LinkClient::Handle(ReliableChannel::Delivery& delivery) {
     } else if (delivery.kind == DatagramKind::Heartbeat) {
         lastAnswerTime = now;
         const double sentTime = nextBeatTime - HeartbeatSeconds;
-        if (content.GetByte() == heartbeat.ping) heartbeat.roundTripMs = static_cast<int16_t>(std::min(now - sentTime, TimeoutSeconds) * 1000);
+        if (content.GetByte() == heartbeat.ping)
+            heartbeat.roundTripMs = static_cast<int16_t>(std::min(now - sentTime, TimeoutSeconds) * 1000);
     } else if (delivery.kind == DatagramKind::ClientDisconnected) {
         clientDisconnected.Raise(content.GetUShort());
     } else if (delivery.kind == DatagramKind::Reliable || delivery.kind == DatagramKind::Unreliable) {

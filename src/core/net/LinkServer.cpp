@@ -44,16 +44,19 @@ void LinkServer::Consider(Message& payload, const Endpoint& from) {
     while (id == 0 || peers.contains(id)) ++id;
 
     if (const std::optional<RejectReason> reason = listener.OnConnectRequest(id, payload)) {
-        return socket.Send(DatagramHeader{DatagramKind::Reject}.Begin().AddByte(static_cast<uint8_t>(*reason)).AsDatagram(), from);
+        return socket.Send(
+            DatagramHeader{DatagramKind::Reject}.Begin().AddByte(static_cast<uint8_t>(*reason)).AsDatagram(), from);
     }
     lastId = idsByEndpoint[from] = id;
-    peers.emplace(id, Peer{from, ReliableChannel([this, from](ByteView datagram) { socket.Send(datagram, from); }), now});
+    peers.emplace(id,
+                  Peer{from, ReliableChannel([this, from](ByteView datagram) { socket.Send(datagram, from); }), now});
     Send(id, DatagramKind::Welcome, Message().AddUShort(id));
 }
 
 void LinkServer::Handle(PeerId id, ReliableChannel::Delivery& delivery) {
     switch (delivery.kind) {
-        case DatagramKind::Heartbeat: return Send(id, DatagramKind::Heartbeat, Message().AddByte(delivery.content.GetByte()));
+        case DatagramKind::Heartbeat:
+            return Send(id, DatagramKind::Heartbeat, Message().AddByte(delivery.content.GetByte()));
         case DatagramKind::Reliable:
         case DatagramKind::Unreliable: return listener.OnMessage(id, delivery.content);
         case DatagramKind::Disconnect: Forget(id); return listener.OnDisconnected(id);

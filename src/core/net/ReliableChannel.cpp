@@ -19,7 +19,8 @@ void ReliableChannel::Send(DatagramKind kind, const Message& content, double now
     Message datagram = header.Begin();
     const ByteView bytes = datagram.AddMessage(content).AsDatagram();
     if (header.IsReliable()) {
-        unacknowledged[nextToSend++] = {Bytes(bytes.begin(), bytes.end()), now + FirstResendSeconds, FirstResendSeconds};
+        unacknowledged[nextToSend++] = {Bytes(bytes.begin(), bytes.end()), now + FirstResendSeconds,
+                                        FirstResendSeconds};
     }
     transmit(bytes);
 }
@@ -63,7 +64,8 @@ bool ReliableChannel::HasReceived(uint16_t sequence) const {
 
 void ReliableChannel::Acknowledge(uint16_t sequence) {
     Acknowledgement acknowledgement{lastReceived};
-    for (int bit = 0; bit < EarlierBitCount; ++bit) acknowledgement.earlierBits |= HasReceived(lastReceived - bit - 1) << bit;
+    for (int bit = 0; bit < EarlierBitCount; ++bit)
+        acknowledgement.earlierBits |= HasReceived(lastReceived - bit - 1) << bit;
     if (sequence != lastReceived) acknowledgement.acknowledged = sequence;
     Message datagram = DatagramHeader{DatagramKind::Ack}.Begin();
     acknowledgement.Serialize(datagram);

@@ -80,7 +80,8 @@ std::optional<UdpSocket::Received> UdpSocket::Receive() const {
     while (true) {
         Endpoint from;
         const ssize_t size = recvfrom(Descriptor(), buffer.data(), buffer.size(), 0, from.Raw(), &from.length);
-        if (size >= 0 && size <= Message::MaxDatagramBytes) return Received{Message(ByteView(buffer.data(), size)), from};
+        if (size >= 0 && size <= Message::MaxDatagramBytes)
+            return Received{Message(ByteView(buffer.data(), size)), from};
         // A refusal reports an earlier datagram. Anyone can forge one, so only silence ends a connection.
         if (size < 0 && errno != ECONNREFUSED && errno != EINTR) return std::nullopt;
     }

@@ -16,7 +16,9 @@ public:
 
 /// A desktop has no such service.
 class UnsupportedAgeVerificationService final : public IAgeVerificationService {
-    Task<NativeAgeSignalResult> RequestAsync(CancellationToken) override { co_return {NativeAgeSignalStatus::Unsupported}; }
+    Task<NativeAgeSignalResult> RequestAsync(CancellationToken) override {
+        co_return {NativeAgeSignalStatus::Unsupported};
+    }
 };
 
 /// Finds out how freely the player may chat. The backend decides; when it does not know yet, it is given the

@@ -13,7 +13,8 @@ constexpr float ActionSize = 80;
 
 CannedChatView AddCannedPicker(SceneObject& body) {
     const Theme& theme = Theme::Current();
-    const auto picker = AddImage(body, theme.backdrop, theme.controlRadius).Named("CannedChat").Column(10).Padding(14).Hidden();
+    const auto picker =
+        AddImage(body, theme.backdrop, theme.controlRadius).Named("CannedChat").Column(10).Padding(14).Hidden();
     return {picker.Object(), AddGrid(picker, {.minCellWidth = 120, .cellHeight = ActionSize, .spacing = 10}).Object(),
             AddGrid(picker, {.minCellWidth = 340, .cellHeight = ActionSize, .spacing = 10}).Object()};
 }

@@ -25,7 +25,9 @@ void ChatMessageItem::Refresh(bool isMuted, const std::string& playerLanguage) c
     const ChatMessage& message = line.message;
     isMuted ? view.messageText->SetText("") : ShowText(*view.messageText, line);
     view.messageText->alpha = message.IsTemplate || line.hasFailed ? UndeliveredOpacity : 1;
-    view.backgroundImage->color = line.isBlocked || line.hasFailed ? BlockedColor : line.isOwn ? view.ownColor : view.otherColor;
+    view.backgroundImage->color = line.isBlocked || line.hasFailed ? BlockedColor
+                                  : line.isOwn                     ? view.ownColor
+                                                                   : view.otherColor;
     view.layoutGroup->along = line.isOwn ? Align::End : Align::Start;
 
     view.senderNameText->Object().SetActive(line.showsName);

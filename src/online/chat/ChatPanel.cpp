@@ -27,7 +27,8 @@ ErrorCode ToErrorCode(ChatFailureReason reason) {
 /// Five hundred letters of some scripts are more bytes than a datagram holds.
 bool IsTooLong(const std::string& text) {
     using namespace VelmoraShared::Network;
-    return Unicode::Utf16Length(text) > MaxMessageLength || !RoomCodec::TryEncode(ToServer::ChatMessage{NewGuid(), text});
+    return Unicode::Utf16Length(text) > MaxMessageLength ||
+           !RoomCodec::TryEncode(ToServer::ChatMessage{NewGuid(), text});
 }
 
 }  // namespace
@@ -37,12 +38,12 @@ ChatPanel::ChatPanel(const ChatView& view, Context context) : view(view), contex
     view.send->clicked.Subscribe(*this, [this] { SendChatMessage(this->view.chatInput->Text()); });
     view.scrollRect->dragEnded.Subscribe(*this, [this] { AddAll(deferredMessages); });
     view.cannedChatButton->clicked.Subscribe(*this, [this] {
-        cannedChatPanel.IsOpen() ? cannedChatPanel.Close() : cannedChatPanel.Open(currentTier.value_or(ChatTier::Canned));
+        cannedChatPanel.IsOpen() ? cannedChatPanel.Close()
+                                 : cannedChatPanel.Open(currentTier.value_or(ChatTier::Canned));
         scrollsToBottom = true;
     });
-    cannedChatPanel.OnCannedPresetSelected.Subscribe([this](const std::string& payload) {
-        SendCannedChat.Raise(AddPendingEcho(payload), payload);
-    });
+    cannedChatPanel.OnCannedPresetSelected.Subscribe(
+        [this](const std::string& payload) { SendCannedChat.Raise(AddPendingEcho(payload), payload); });
 }
 
 void ChatPanel::OnEnable() {
@@ -60,7 +61,8 @@ void ChatPanel::LateUpdate() {
 
 void ChatPanel::ApplyTier(ChatTier tier) {
     currentTier = tier;
-    for (SceneObject* control : {&view.chatInput->Object(), &view.send->Object()}) control->SetActive(tier != ChatTier::Canned);
+    for (SceneObject* control : {&view.chatInput->Object(), &view.send->Object()})
+        control->SetActive(tier != ChatTier::Canned);
     if (tier == ChatTier::Canned) cannedChatPanel.Open(tier);
     AddAll(messagesAwaitingTier);
 }
@@ -102,7 +104,8 @@ void ChatPanel::AddAll(Waiting& waiting) {
 
 bool ChatPanel::ConfirmPendingEcho(const ChatMessage& echo, bool isBlocked) {
     ChatMessageItem* row = FindRow([&](const ChatMessage& pending) {
-        const bool isSame = echo.MessageId.empty() ? pending.Message == echo.Message : pending.MessageId == echo.MessageId;
+        const bool isSame =
+            echo.MessageId.empty() ? pending.Message == echo.Message : pending.MessageId == echo.MessageId;
         return pending.IsTemplate && pending.PlayerId == echo.PlayerId && isSame;
     });
     if (!row) return false;
@@ -155,7 +158,8 @@ void ChatPanel::CountUnread(const ChatMessage& message) {
 
 void ChatPanel::MarkChatMessageFailed(const std::string& messageId, ChatFailureReason reason) {
     ErrorToast::Show(ToErrorCode(reason));
-    ChatMessageItem* row = FindRow([&](const ChatMessage& held) { return held.IsTemplate && held.MessageId == messageId; });
+    ChatMessageItem* row =
+        FindRow([&](const ChatMessage& held) { return held.IsTemplate && held.MessageId == messageId; });
     if (!row) return;
     row->line.message.IsTemplate = false;
     row->line.hasFailed = true;
@@ -163,6 +167,7 @@ void ChatPanel::MarkChatMessageFailed(const std::string& messageId, ChatFailureR
 }
 
 ChatMessageItem* ChatPanel::FindRow(const std::function<bool(const ChatMessage&)>& matches) const {
-    const auto found = std::ranges::find_if(chatHistory, [&](const ChatMessageItem* row) { return matches(row->line.message); });
+    const auto found =
+        std::ranges::find_if(chatHistory, [&](const ChatMessageItem* row) { return matches(row->line.message); });
     return found == chatHistory.end() ? nullptr : *found;
 }

@@ -10,7 +10,8 @@ constexpr int EarliestYear = 1900;
 
 int CurrentYear() {
     using namespace std::chrono;
-    return static_cast<int>(year_month_day(floor<days>(sys_time<milliseconds>(milliseconds(Time::UtcMillis())))).year());
+    return static_cast<int>(
+        year_month_day(floor<days>(sys_time<milliseconds>(milliseconds(Time::UtcMillis())))).year());
 }
 
 }  // namespace

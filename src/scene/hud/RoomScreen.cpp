@@ -44,7 +44,9 @@ void RoomScreen::AddChat() {
     view.screen->Add<UIControlLock>();
     chatPanel = view.screen->Add<ChatPanel>(
         view, ChatPanel::Context{stores.maps.CurrentPlayFabId(), [&stores] { return stores.settings.GetLanguageKey(); },
-                                 [this](const ChatMessage& message) { return network.backend.SubmitChatReport(message, network.roomId); }});
+                                 [this](const ChatMessage& message) {
+                                     return network.backend.SubmitChatReport(message, network.roomId);
+                                 }});
     network.hub.SetChatPanel(*chatPanel);
 
     auto& prompt = Object().Add<NeutralDobPrompt>(LayOutDobPrompt(Object()));

@@ -25,12 +25,17 @@ void RoomChat::Update() {
 
 void RoomChat::Say(RoomMember& sender, Kind kind, const std::string& messageId, const std::string& text, double now) {
     if (messageId.size() > LongestMessageId) return;
-    const Line line{sender.id, sender.room, sender.room->players,
-                    {.MessageId = messageId, .PlayerId = sender.guest.accountId, .Message = text, .Username = sender.guest.name}};
+    const Line line{
+        sender.id,
+        sender.room,
+        sender.room->players,
+        {.MessageId = messageId, .PlayerId = sender.guest.accountId, .Message = text, .Username = sender.guest.name}};
     using enum ChatFailureReason;
     if (!sender.chatLines.TryTake(now)) return Failure(line, RateLimited)();
-    if (kind == Kind::Canned && !CannedChatCatalog::IsApprovedCannedMessage(text)) return Failure(line, InvalidCanned)();
-    if (Unicode::IsBlank(text) || Unicode::Utf16Length(text) > ChatMessage::MaxLength) return Failure(line, DeliveryFailed)();
+    if (kind == Kind::Canned && !CannedChatCatalog::IsApprovedCannedMessage(text))
+        return Failure(line, InvalidCanned)();
+    if (Unicode::IsBlank(text) || Unicode::Utf16Length(text) > ChatMessage::MaxLength)
+        return Failure(line, DeliveryFailed)();
     if (!checks.Add([this, line] { return Check(line); })) Failure(line, ServiceUnavailable)();
 }
 
@@ -42,10 +47,12 @@ Errands::Step RoomChat::Check(Line line) try {
     message.Language = sender.language.empty() ? line.room->facts->language : sender.language;
 
     if (!CannedChatCatalog::IsApprovedCannedMessage(message.Message)) {
-        if (sender.tier.value_or(ChatTier::Canned) == ChatTier::Canned) return Failure(line, ChatFailureReason::InvalidCanned);
+        if (sender.tier.value_or(ChatTier::Canned) == ChatTier::Canned)
+            return Failure(line, ChatFailureReason::InvalidCanned);
         if (!authority.IsAcceptable(message.Message)) return [this, line] { Block(line); };
         // A client that does not know its tier yet holds the line back until it does.
-        std::erase_if(line.audience, [&](const auto& player) { return authority.StandingOf(player.second).tier == ChatTier::Canned; });
+        std::erase_if(line.audience,
+                      [&](const auto& player) { return authority.StandingOf(player.second).tier == ChatTier::Canned; });
     }
     return [this, line] { Relay(line); };
 } catch (const std::exception& error) {
@@ -60,7 +67,8 @@ Errands::Step RoomChat::Failure(const Line& line, ChatFailureReason reason) {
 }
 
 void RoomChat::Block(const Line& line) {
-    if (!SendTo(link, line.sender, ToClient::ChatBlockedMessage{line.message})) Failure(line, ChatFailureReason::DeliveryFailed)();
+    if (!SendTo(link, line.sender, ToClient::ChatBlockedMessage{line.message}))
+        Failure(line, ChatFailureReason::DeliveryFailed)();
 }
 
 /// An id that is taken would confirm or translate another line than this one.

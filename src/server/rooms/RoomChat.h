@@ -9,7 +9,7 @@ class IChatAuthority {
 public:
     struct Standing {
         std::optional<ChatTier> tier;  ///< Empty until the player's age is known.
-        std::string language;          ///< Empty when the player's settings have not come yet.
+        std::string language;          ///< A code. Empty when the player's settings have not come yet.
         bool isBanned = false;
     };
 
@@ -30,7 +30,8 @@ public:
 
     enum class Kind { FreeText, Canned };
     void Say(RoomMember& sender, Kind kind, const std::string& messageId, const std::string& text, double now);
-    void Translate(RoomMember& asker, const VelmoraShared::Network::ToServer::ChatTranslateMessage& request, double now);
+    void Translate(RoomMember& asker, const VelmoraShared::Network::ToServer::ChatTranslateMessage& request,
+                   double now);
 
     /// Sends what has been checked or translated meanwhile.
     void Update();

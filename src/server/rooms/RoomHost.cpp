@@ -64,7 +64,8 @@ std::optional<RejectReason> RoomHost::OnConnectRequest(PeerId peer, Message& pay
     if (!admission) return RejectReason::Rejected;
     // Usually the same player's connection that has dropped and not yet timed out.
     const std::string& accountId = admission->guest.accountId;
-    ExpelAll({DisconnectReason::Disconnected}, [&](const RoomMember& member) { return member.guest.accountId == accountId; });
+    ExpelAll({DisconnectReason::Disconnected},
+             [&](const RoomMember& member) { return member.guest.accountId == accountId; });
 
     if (!registry.Enter(admission->room->id, accountId)) return RejectReason::ServerFull;
     members.emplace(peer, RoomMember{peer, admission->guest, LiveRoomOf(admission->room)});
@@ -107,12 +108,15 @@ void RoomHost::Join(RoomMember& member, const PlayerConnectionData& request) {
     }
     LiveRoom& room = *member.room;
     SendTo(link, member.id, ToClient::SetMovementRate{MovementRate});
-    if (!SendTo(link, member.id, ToClient::UpdateMap{WithoutObjects(room.facts->map)})) SendTo(link, member.id, ToClient::UpdateMap());
-    for (const auto& [other, accountId] : room.players) link.Send(member.id, DatagramKind::Reliable, *members.at(other).spawnMessage);
+    if (!SendTo(link, member.id, ToClient::UpdateMap{WithoutObjects(room.facts->map)}))
+        SendTo(link, member.id, ToClient::UpdateMap());
+    for (const auto& [other, accountId] : room.players)
+        link.Send(member.id, DatagramKind::Reliable, *members.at(other).spawnMessage);
 
     member.spawnMessage = SpawnMessage(member, request.CharacterSelection);
     room.players[member.id] = member.guest.accountId;
-    for (const auto& [player, accountId] : room.players) link.Send(player, DatagramKind::Reliable, *member.spawnMessage);
+    for (const auto& [player, accountId] : room.players)
+        link.Send(player, DatagramKind::Reliable, *member.spawnMessage);
 }
 
 /// The body goes on unread: each receiver checks it against its own layout.
@@ -124,7 +128,8 @@ void RoomHost::RelayPose(RoomMember& member, Message& content) {
         if (player != member.id) scratchRecipients.push_back(player);
     }
     Message relayed;
-    link.SendUnreliable(scratchRecipients, RoomCodec::Write(relayed, ToClient::UpdateMovement{member.id}).AddMessage(content));
+    link.SendUnreliable(scratchRecipients,
+                        RoomCodec::Write(relayed, ToClient::UpdateMovement{member.id}).AddMessage(content));
 }
 
 void RoomHost::Kick(const RoomMember& asker, PeerId target) {
@@ -148,5 +153,6 @@ void RoomHost::OnDisconnected(PeerId peer) {
     LiveRoom& room = *gone.mapped().room;
     registry.Leave(room.facts->id, gone.mapped().guest.accountId);
     if (room.players.erase(peer) == 0) return;
-    for (const auto& [player, accountId] : room.players) link.Send(player, DatagramKind::ClientDisconnected, Message().AddUShort(peer));
+    for (const auto& [player, accountId] : room.players)
+        link.Send(player, DatagramKind::ClientDisconnected, Message().AddUShort(peer));
 }

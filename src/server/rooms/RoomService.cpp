@@ -1,5 +1,6 @@
 #include "server/rooms/RoomService.h"
 
+#include "backend/dto/LanguageNames.h"
 #include "core/Files.h"
 #include "server/accounts/SyncRule.h"
 #include "server/maps/Uploads.h"
@@ -34,13 +35,14 @@ std::string HostAsCalled(const Call& call) {
 }
 
 bool Admits(const Room& room, const Call& call) {
-    return !room.isPrivate || room.creatorId == call.Me() || call.caller.isAdmin || AreFriends(call.db, room.creatorId, call.Me());
+    return !room.isPrivate || room.creatorId == call.Me() || call.caller.isAdmin ||
+           AreFriends(call.db, room.creatorId, call.Me());
 }
 
 }  // namespace
 
-RoomService::RoomService(const std::filesystem::path& dataFolder, const std::string& address, int port, Database& database,
-                         const Moderation& moderation, Router::Clock clock)
+RoomService::RoomService(const std::filesystem::path& dataFolder, const std::string& address, int port,
+                         Database& database, const Moderation& moderation, Router::Clock clock)
     : database(database),
       moderation(moderation),
       clock(std::move(clock)),
@@ -78,14 +80,16 @@ std::shared_ptr<const Room> RoomService::OpenToCaller(const Call& call) const {
 Reply RoomService::List(const Call& call) const {
     std::vector<DTOs::RoomResponse> page;
     for (const auto& [room, playerCount] : registry.List(call.Query("cursor"), call.Limit())) {
-        page.push_back({room->id, host.Port(), room->language, room->mapName, room->creatorName, playerCount, room->isPrivate, HostAsCalled(call)});
+        page.push_back({room->id, host.Port(), room->language, room->mapName, room->creatorName, playerCount,
+                        room->isPrivate, HostAsCalled(call)});
     }
     return Json(page);
 }
 
 Reply RoomService::Create(const Call& call) {
     auto request = call.Body<DTOs::StartRoomRequest>();
-    Demand(VelmoraShared::Validation::IsValid(request) && request.Data->IsWithinLimits(), Status::BadRequest, "The room is not valid");
+    Demand(VelmoraShared::Validation::IsValid(request) && request.Data->IsWithinLimits(), Status::BadRequest,
+           "The room is not valid");
     Demand(moderation.AllowsName(request.Name), Status::BadRequest, "The name is not allowed");
     Bytes cover = std::move(request.Image).value_or(Bytes());
     Demand(cover.size() <= Quota::CoverBytes, Status::TooLarge, "The cover is too large");
@@ -102,7 +106,8 @@ Reply RoomService::Create(const Call& call) {
 }
 
 Reply RoomService::Join(const Call& call) {
-    const auto token = registry.IssueToken(OpenToCaller(call)->id, {call.Me(), call.caller.displayName, call.caller.isAdmin});
+    const auto token =
+        registry.IssueToken(OpenToCaller(call)->id, {call.Me(), call.caller.displayName, call.caller.isAdmin});
     Demand(token.has_value(), Status::Conflict, "The room is full");
     return Json(DTOs::JoinRoomResponse{*token});
 }
@@ -119,7 +124,8 @@ IChatAuthority::Standing RoomService::StandingOf(const std::string& accountId) {
     database.Read([&](Db& db) {
         standing.tier = ChatAccessOf(db, accountId, clock()).ChatTier;
         const std::optional<CloudCopy> saved = CloudCopy::Load(db, accountId);
-        if (saved && saved->data.SettingsData) standing.language = saved->data.SettingsData->Language.value_or("");
+        if (saved && saved->data.SettingsData)
+            standing.language = LanguageNames::CodeOf(saved->data.SettingsData->Language.value_or(""));
         standing.isBanned = Accounts::BanReason(db, accountId).has_value();
     });
     return standing;

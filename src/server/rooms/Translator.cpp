@@ -23,7 +23,8 @@ bool IsLanguageCode(std::string_view code) {
 }
 
 void Fill(std::string& argument, std::string_view placeholder, const std::string& value) {
-    for (size_t at; (at = argument.find(placeholder)) != std::string::npos;) argument.replace(at, placeholder.size(), value);
+    for (size_t at; (at = argument.find(placeholder)) != std::string::npos;)
+        argument.replace(at, placeholder.size(), value);
 }
 
 std::chrono::milliseconds TimeUntil(Clock::time_point deadline) {
@@ -45,7 +46,8 @@ std::optional<std::string> ReadToEnd(const FileDescriptor& output, Clock::time_p
 
 }  // namespace
 
-std::optional<std::string> Translator::Translate(const std::string& text, const std::string& from, const std::string& to) const try {
+std::optional<std::string> Translator::Translate(const std::string& text, const std::string& from,
+                                                 const std::string& to) const try {
     if (command.empty() || !IsLanguageCode(from) || !IsLanguageCode(to)) return std::nullopt;
     std::vector<std::string> arguments = command;
     for (std::string& argument : arguments) {

@@ -25,7 +25,9 @@ Reply ListFriends(Call& call, const RoomService& rooms) {
         "SELECT friend, name, since FROM friends JOIN accounts ON id = friend "
         "WHERE account = ? AND (since, friend) < (?, ?) ORDER BY since DESC, friend DESC LIMIT ?",
         {call.Me(), call.Query("cursorDate", UtcTime::max()), call.Query("cursorPlayFabId"), call.Limit()});
-    return Json(rows.Collect([&](const Rows& row) { return FriendResponse{row.Text(0), row.Text(1), row.Time(2), rooms.PresenceOf(row.Text(0), call)}; }));
+    return Json(rows.Collect([&](const Rows& row) {
+        return FriendResponse{row.Text(0), row.Text(1), row.Time(2), rooms.PresenceOf(row.Text(0), call)};
+    }));
 }
 
 Reply ListRequests(Call& call) {

@@ -10,7 +10,8 @@ namespace {
 struct End {
     explicit End(std::mt19937& random)
         : channel([this, &random](ByteView datagram) {
-              for (int copies = std::array{0, 1, 1, 1, 2}[random() % 5]; copies > 0; --copies) sent.emplace_back(datagram);
+              for (int copies = std::array{0, 1, 1, 1, 2}[random() % 5]; copies > 0; --copies)
+                  sent.emplace_back(datagram);
           }) {}
 
     void ReceiveFrom(End& other, std::mt19937& random) {
@@ -32,7 +33,8 @@ TEST(ReliableChannel, DeliversOnceAndInOrderOverABadPathWhileTheNumbersWrap) {
     End sender(random), receiver(random);
     int next = 0;
     for (double now = 0; receiver.received.size() < Count && now < 2000; now += 0.1) {
-        for (int burst = 0; burst < 20 && next < Count; ++burst) sender.channel.Send(DatagramKind::Reliable, Message().AddInt(next++), now);
+        for (int burst = 0; burst < 20 && next < Count; ++burst)
+            sender.channel.Send(DatagramKind::Reliable, Message().AddInt(next++), now);
         sender.channel.ResendOverdue(now);
         receiver.ReceiveFrom(sender, random);
         sender.ReceiveFrom(receiver, random);

@@ -168,7 +168,10 @@ TEST_F(RoomsTest, ChecksChatWhateverTheClientLetsThrough) {
 
 TEST_F(RoomsTest, AChildNeitherSendsNorGetsFreeText) {
     GiveBirthYear(annsAccount, AdultYear);
-    GiveBirthYear(bobsAccount, static_cast<int>(std::chrono::year_month_day(floor<std::chrono::days>(std::chrono::system_clock::now())).year()) - 8);
+    GiveBirthYear(bobsAccount,
+                  static_cast<int>(
+                      std::chrono::year_month_day(floor<std::chrono::days>(std::chrono::system_clock::now())).year()) -
+                      8);
     EnterBoth();
     EXPECT_EQ(AnswerTo(bob, bob.Say("Hello")), Failed(ChatFailureReason::InvalidCanned));
 

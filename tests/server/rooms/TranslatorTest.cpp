@@ -9,11 +9,13 @@ using namespace std::chrono_literals;
 TEST(Translator, GivesTheProgramTheLanguagesAsArgumentsAndTheTextAsInput) {
     const Translator translator{{"sed", "s/^/{from}>{to} /"}};
     EXPECT_EQ(translator.Translate("$(hello); `there`", "en", "zh-Hans"), "en>zh-Hans $(hello); `there`");
-    for (const char* code : {"", "-n", "../es", "es/;w x", "{to}"}) EXPECT_FALSE(translator.Translate("hello", "en", code)) << code;
+    for (const char* code : {"", "-n", "../es", "es/;w x", "{to}"})
+        EXPECT_FALSE(translator.Translate("hello", "en", code)) << code;
 }
 
 TEST(Translator, FailsWithItsProgram) {
-    const std::vector<std::string> commands[] = {{}, {"no-such-translator"}, {"true"}, {"sed", "q3"}, {"yes"}, {"sleep", "600"}};
+    const std::vector<std::string> commands[] = {{},      {"no-such-translator"}, {"true"}, {"sed", "q3"},
+                                                 {"yes"}, {"sleep", "600"}};
     for (const auto& command : commands) {
         EXPECT_FALSE((Translator{command, 500ms}.Translate("hello", "en", "es"))) << testing::PrintToString(command);
     }

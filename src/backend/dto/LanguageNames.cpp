@@ -1,11 +1,15 @@
-#include "storage/LanguageNames.h"
+#include "backend/dto/LanguageNames.h"
 
 #include <vector>
 
 #include "core/Lookup.h"
-#include "engine/text/Localization.h"
 
 namespace {
+
+struct Language {
+    std::string_view code;
+    std::string_view name;
+};
 
 // clang-format off
 const std::vector<Language> Known{
