@@ -59,7 +59,8 @@ void KeepDriverLoaded() {
     };
     dl_iterate_phdr(note, &libraries);
     for (const std::string& path : libraries) {
-        if (path.ends_with("_dri.so")) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        const bool isDriver = path.ends_with("_dri.so") || path.find("libEGL_mesa") != path.npos;
+        if (isDriver) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
     }
 }
 

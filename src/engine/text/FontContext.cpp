@@ -82,6 +82,11 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n";
 }
 
+/// A run without leaks prints nothing.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 FontContext::LayoutPointer FontContext::NewLayout(FontFace face, bool rightToLeft) {
     static std::map<std::tuple<FontFace, bool, std::string_view>, ContextPointer> contexts;
     const std::string_view language = face == FontFace::Icons ? "en" : Localization::Current().code;

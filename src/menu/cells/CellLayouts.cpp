@@ -77,7 +77,7 @@ void BuildFavoriteMap(SceneObject& cell) {
 void BuildSharedMap(SceneObject& cell) {
     const MapCard card(cell);
     cell.Add<MapSharedCell>(MapSharedCell::View{
-        card.button, card.cover, card.AddName().Ellipsized(), card.AddCreator(), card.AddCount("favorite").label,
+        card.button, card.cover, card.AddName().Ellipsized(), card.AddCreator(), card.AddCount("play_arrow").label,
         AddCornerButton(card.card, "visibility_off", "Unshare"), AddCornerButton(card.card, "gavel", "AdminRemove")});
 }
 

@@ -62,6 +62,14 @@ void BuildSuggestion(SceneObject& cell) {
         AddButton(person.row, {}, ButtonStyle::Primary).Named("SuggestionAction")});
 }
 
+/// After the tab's text; on its corner it would seem to belong to the next tab.
+BadgeView AddTabBadge(Button& tab) {
+    const Chip badge = AddBadge(tab.Object());
+    badge.pill.Rect().ignoresLayout = false;
+    badge.pill.Rect().anchoredPosition = {};
+    return {&badge.pill.Object(), badge.label};
+}
+
 SceneObject& AddPage(FriendsView& view, SceneObject& pages, std::string name, std::string_view key,
                      std::string_view icon) {
     view.tabs->AddTab(key, icon).Named(name + "Tab");
@@ -108,7 +116,7 @@ FriendsView LayOutFriendsScreen(SceneObject& canvas, ConnectionObjects& connecti
     const EmptyMessage noRequests{"mail", "friends.empty.requests", "friends.empty.requests_hint"};
     view.requestsScroller = &requests.Add<ReusableFriendRequestsScroller>(
         LayOutList(requests, Rows(BuildRequest), noRequests, &connection));
-    view.requestsTabBadge = AddRequestBadge(view.tabs->Tab(static_cast<int>(FriendsTab::Requests)).Object());
+    view.requestsTabBadge = AddTabBadge(view.tabs->Tab(static_cast<int>(FriendsTab::Requests)));
 
     AddFindFriends(view, AddPage(view, pages, "FindFriends", "friends.tab.find", "person_add"), connection);
     return view;
