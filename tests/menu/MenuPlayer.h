@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "support/LocalGame.h"
 
 /// What a player does with more than one command.
@@ -36,6 +38,22 @@ inline std::vector<std::string> TextsOf(Driven& game, const std::string& name) {
 inline void Scroll(Driven& game, int notchesDown) {
     game.Do("mouse 0.5 0.4");
     game.Do("wheel {}", -notchesDown);
+    game.Do("step 0.6");
+}
+
+inline void AwaitSignIn(Driven& game) {
+    ASSERT_TRUE(game.WaitUntil([&] { return game.State()["signedIn"] == true; }));
+    game.Do("step 1");
+}
+
+inline bool ComesToShow(Driven& game, const std::string& label) {
+    return game.WaitUntil([&] { return game.Shows(label); });
+}
+
+/// Taps the control once it is there and nothing covers it.
+inline void TapSoon(Driven& game, const std::string& label) {
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Ask("tap " + label)["ok"] == true; })) << label;
+    game.Do("wait 0.1");
     game.Do("step 0.6");
 }
 

@@ -209,6 +209,9 @@ TEST_F(OfflineMenuTest, EveryScreenIsTidyInEveryLanguageAndShape) {
         }
     };
     SaveOwnMap(Stores(), "Tower");
+    Taps({"Solo", "MyMaps", "Edit"});
+    inspect();
+    game.Tap("Home");
     UIMenu::singleton->ShowWhenOnline();
     for (const char* control : {"Solo", "MyMaps", "Favorites", "Recent", "Search", "Back", "Online", "CreateRoom",
                                 "Back", "Back", "Friends", "RequestsTab", "FindFriendsTab", "Back"}) {

@@ -13,22 +13,6 @@ using namespace MenuPlayer;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-void AwaitSignIn(Driven& game) {
-    ASSERT_TRUE(game.WaitUntil([&] { return game.State()["signedIn"] == true; }));
-    game.Do("step 1");
-}
-
-bool ComesToShow(Driven& game, const std::string& label) {
-    return game.WaitUntil([&] { return game.Shows(label); });
-}
-
-/// Taps the control once it is there and nothing covers it.
-void TapSoon(Driven& game, const std::string& label) {
-    ASSERT_TRUE(game.WaitUntil([&] { return game.Ask("tap " + label)["ok"] == true; })) << label;
-    game.Do("wait 0.1");
-    game.Do("step 0.6");
-}
-
 /// The real game and the real server, with taps as the only input.
 class OnlineMenuTest : public testing::Test {
 protected:

@@ -2,6 +2,7 @@
 
 #include "gymnast/Tags.h"
 #include "scene/Spawner.h"
+#include "scene/editor/EditingSession.h"
 
 namespace {
 
@@ -20,17 +21,22 @@ std::vector<Ref<SceneObject>> StartingBars(std::span<SceneObject* const> apparat
 }  // namespace
 
 void MapEditor::Awake() {
+    const SessionStateSO& session = services.stores.session;
+    if (session.IsEditing()) stillPalettes = MapEditorSO::Load(ObjectMotion::Still);
     LoadMap();
     spawner.OnReloadMap.Subscribe(*this, [this] { LoadMap(); });
 
-    const SessionStateSO& session = services.stores.session;
-    if (!session.IsEditing() && !session.EditingMapId().empty()) spawner.buttons.ShowMapTestButtons();
+    if (session.IsEditing()) {
+        Object().Add<EditingSession>(spawner, *stillPalettes, containers);
+    } else if (!session.EditingMapId().empty()) {
+        spawner.buttons.ShowMapTestButtons();
+    }
 }
 
 void MapEditor::LoadMap() {
     PlayerStores& stores = services.stores;
     const LevelData& map = stores.level.LevelData();
-    const MapEditorSO& palettes = services.palettes;
+    const MapEditorSO& palettes = stillPalettes ? *stillPalettes : services.palettes;
     const auto bars = MapLayout::Spawn(map.BarTransforms, palettes.barObjects, containers.bars);
     const auto grounds = MapLayout::Spawn(map.GroundTransforms, palettes.groundObjects, containers.grounds);
     const auto others =

@@ -5,14 +5,14 @@
 
 namespace {
 
-Palette LoadPalette(std::string_view file) {
+Palette LoadPalette(std::string_view file, ObjectMotion motion) {
     Palette palette;
     for (const ContentNode& entry : ContentNode::Load(file).Items()) {
-        entry.AllowOnly({"id", "name", "depth", "object"});
+        entry.AllowOnly({"id", "name", "depth", "previewZoom", "object"});
         const int id = entry["id"].As<int>();
         if (palette.Find(id)) entry["id"].Fail("this id is taken");
-        palette.objects.push_back(
-            {id, entry["name"].As<std::string>(), entry.Get("depth", 0.0f), ReadObjectRecipe(entry["object"])});
+        palette.objects.push_back({id, entry["name"].As<std::string>(), entry.Get("depth", 0.0f),
+                                   entry.Get("previewZoom", 1.0f), ReadObjectRecipe(entry["object"], motion)});
     }
     return palette;
 }
@@ -23,7 +23,12 @@ const MapObject* Palette::Find(int id) const {
     return FindBy(objects, &MapObject::id, id);
 }
 
-MapEditorSO MapEditorSO::Load() {
-    return {LoadPalette("palette/bars.json"), LoadPalette("palette/grounds.json"),
-            LoadPalette("palette/environment.json")};
+MapEditorSO MapEditorSO::Load(ObjectMotion motion) {
+    return {LoadPalette("palette/bars.json", motion), LoadPalette("palette/grounds.json", motion),
+            LoadPalette("palette/environment.json", motion)};
+}
+
+const Palette& MapEditorSO::Of(ObjectCategory category) const {
+    if (category == ObjectCategory::Bars) return barObjects;
+    return category == ObjectCategory::Grounds ? groundObjects : environmentObjects;
 }

@@ -1,17 +1,25 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/objects/SceneObject.h"
+
+enum class ObjectCategory { Bars, Grounds, Environment };
+constexpr std::array ObjectCategories{ObjectCategory::Bars, ObjectCategory::Grounds, ObjectCategory::Environment};
+
+/// Still objects have their looks and colliders, but no bodies, joints or behaviours: they stay where they are put.
+enum class ObjectMotion { Live, Still };
 
 namespace Velmora::Domain {
 
 /// An entry of a palette. Maps refer to it by its id, so an id never changes once it is given.
 struct MapObject {
     int id = 0;
-    std::string name;  ///< For whoever reads the file; players know an object by its look.
-    float depth = 0;   ///< How far behind the gymnast's plane the editor places it.
+    std::string name;       ///< For whoever reads the file; players know an object by its look.
+    float depth = 0;        ///< How far behind the gymnast's plane the editor places it.
+    float previewZoom = 1;  ///< Enlarges the palette's preview of an object whose wires make it wide.
     Template recipe;
 };
 
@@ -26,7 +34,9 @@ struct Palette {
 /// What maps are made of: the three palettes of assets/palette/.
 struct MapEditorSO {
     /// Throws `AssetError`.
-    static MapEditorSO Load();
+    static MapEditorSO Load(ObjectMotion motion = ObjectMotion::Live);
+
+    const Palette& Of(ObjectCategory category) const;
 
     Palette barObjects;
     Palette groundObjects;

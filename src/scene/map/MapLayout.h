@@ -11,6 +11,11 @@ struct MapContainers {
     SceneObject& bars;
     SceneObject& grounds;
     SceneObject& environments;
+
+    SceneObject& Of(ObjectCategory category) const {
+        if (category == ObjectCategory::Bars) return bars;
+        return category == ObjectCategory::Grounds ? grounds : environments;
+    }
 };
 
 /// Turns a map's lists into scene objects and back. Their order has a meaning: the first bar is where the gymnast

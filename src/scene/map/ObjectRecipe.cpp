@@ -97,9 +97,9 @@ Template ReadBehavior(const ContentNode& node) {
                                  {"water", AddBehavior<Water>}});
 }
 
-Template ReadChild(const ContentNode& node) {
+Template ReadChild(const ContentNode& node, ObjectMotion motion) {
     const Vector4 repeat = node.Get("repeat", Vector4(1, 0, 0, 0));
-    return [recipe = ReadObjectRecipe(node), position = node.Get("at", Vector3()),
+    return [recipe = ReadObjectRecipe(node, motion), position = node.Get("at", Vector3()),
             rotation = Math::Euler(node.Get("turn", Vector3())), count = repeat.x,
             spacing = Vector3(repeat.y, repeat.z, repeat.w)](SceneObject& parent) {
         for (float copy = 0; copy < count; ++copy) {
@@ -113,23 +113,26 @@ Template ReadChild(const ContentNode& node) {
 
 }  // namespace
 
-Template ReadObjectRecipe(const ContentNode& description) {
+Template ReadObjectRecipe(const ContentNode& description, ObjectMotion motion) {
     description.AllowOnly({"model", "tag", "layer", "at", "turn", "repeat", "body", "colliders", "spring", "hinge",
                            "behavior", "children"});
     std::vector<Template> steps;
     const auto read = [&](std::string_view key, auto reader) {
         if (const auto member = description.Find(key)) steps.push_back(reader(*member));
     };
+    const auto readIfLive = [&](std::string_view key, auto reader) {
+        if (motion == ObjectMotion::Live) read(key, reader);
+    };
     // The order matters: colliders and joints look for their body, and a behaviour for all three.
     read("tag", ReadTag);
     read("layer", ReadLayer);
     read("model", ReadModel);
-    read("body", ReadBody);
+    readIfLive("body", ReadBody);
     for (const ContentNode& collider : description.Items("colliders")) steps.push_back(ReadCollider(collider));
-    read("spring", ReadSpring);
-    read("hinge", ReadHinge);
-    read("behavior", ReadBehavior);
-    for (const ContentNode& child : description.Items("children")) steps.push_back(ReadChild(child));
+    readIfLive("spring", ReadSpring);
+    readIfLive("hinge", ReadHinge);
+    readIfLive("behavior", ReadBehavior);
+    for (const ContentNode& child : description.Items("children")) steps.push_back(ReadChild(child, motion));
 
     return [steps = std::move(steps)](SceneObject& object) {
         for (const Template& step : steps) step(object);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/json/ContentNode.h"
-#include "engine/objects/SceneObject.h"
+#include "scene/map/MapEditorSO.h"
 
 /// Reads the description of a palette object, or of one of its children. Every member is optional:
 ///
@@ -17,4 +17,4 @@
 ///     "children": [descriptions]
 ///
 /// Faults are found now and throw `AssetError`; models are built when the first object is.
-Template ReadObjectRecipe(const ContentNode& description);
+Template ReadObjectRecipe(const ContentNode& description, ObjectMotion motion = ObjectMotion::Live);
