@@ -1,6 +1,7 @@
 velmora_program(velmora SOURCES src/app/GameMain.cpp USES app)
 velmora_program(velmora-drive SOURCES src/app/drive/DriveMain.cpp USES app)
 velmora_program(make-covers SOURCES tools/covers/MakeCovers.cpp USES app)
+velmora_program(make-icons SOURCES tools/icons/MakeIcons.cpp tools/icons/Cutout.cpp USES cosmetics/builder)
 velmora_program(velmora-server SOURCES src/server/ServerMain.cpp USES server)
 add_dependencies(velmora velmora-server)
 add_dependencies(velmora-drive velmora-server)

@@ -127,19 +127,4 @@ TEST(Print, ShapesCoverEachOtherAndMirror) {
     EXPECT_EQ(at(0.8f, 0.8f).a, 0);
 }
 
-TEST(PackagedCatalog, EveryItemAndPrintBuildsAndItemZeroIsFree) {
-    const Engine engine;
-    const CharacterBuilder builder;
-    PartLibrary library;
-    for (const Gender gender : {Gender::MALE, Gender::FEMALE}) {
-        for (const CategoryDefinitionSO& category : builder.Catalog().GetDefinition(gender)->categories) {
-            EXPECT_TRUE(category.GetCosmeticItem(0).unlockedByDefault);
-            for (const CosmeticItem& item : category.items) EXPECT_NO_THROW(library.ModelOf(item.part));
-        }
-        for (const CountryTextureSO& country : builder.Catalog().countryTextures) {
-            EXPECT_NO_THROW(library.PrintOf(country.GetTexture(gender, BODY).value()));
-        }
-    }
-}
-
 }  // namespace

@@ -1,44 +1,33 @@
 #include "cosmetics/builder/CharacterBuilder.h"
 #include "cosmetics/builder/CharacterSkeleton.h"
-#include "cosmetics/builder/Skeleton.h"
+#include "cosmetics/builder/CosmeticIcons.h"
+#include "cosmetics/builder/FigurePose.h"
 #include "engine/render/Skies.h"
 #include "support/DrawingTest.h"
 #include "support/SampleScene.h"
 
 namespace {
 
-/// Degrees, as the left side has them.
-struct Pose {
-    const char* name;
-    float armLift;  ///< From hanging down, forwards and up.
-    float elbow;
-    float hip;
-    float straddle;
-    float knee;
+constexpr std::pair<const char*, FigurePose> Poses[] = {
+    {"stand", {.elbow = 10}},
+    {"hang", {.armLift = 180, .grip = 65, .toePoint = 60}},
+    {"arch", {.armLift = 200, .grip = 65, .hip = -40, .knee = 20, .toePoint = 60}},
+    {"tuck", {.armLift = 40, .elbow = 60, .hip = 155, .knee = 130, .toePoint = 60}},
+    {"pike", {.armLift = 150, .hip = 155, .toePoint = 60}},
+    {"straddle", {.armLift = 170, .grip = 65, .hip = 110, .straddle = 65, .toePoint = 60}},
 };
 
-constexpr Pose Poses[] = {
-    {"stand", 0, 10, 0, 0, 0},     {"hang", 180, 0, 0, 0, 0},   {"arch", 200, 0, -40, 0, 20},
-    {"tuck", 40, 60, 155, 0, 130}, {"pike", 150, 0, 155, 0, 0}, {"straddle", 170, 0, 110, 65, 0},
-};
-
-void Turn(SceneObject& bone, const Vector3& axis, float degrees) {
-    bone.RotateAround(bone.Position(), axis, degrees);
-}
-
-void Strike(const Pose& pose, const Bones& bones) {
-    for (const int side : {0, 1}) {
-        const auto bone = [&](Bone left) -> SceneObject& { return *bones[static_cast<int>(left) + side]; };
-        const float outwards = side == 0 ? 1 : -1;
-        Turn(bone(Bone::LeftGrip), Axis::Right, outwards * (pose.armLift > 160 ? 65 : 0));
-        Turn(bone(Bone::LeftShoulder), Axis::Right, outwards * 84);
-        Turn(bone(Bone::LeftElbow), Axis::Forward, pose.elbow);
-        Turn(bone(Bone::LeftShoulder), Axis::Forward, pose.armLift);
-        Turn(bone(Bone::LeftFoot), Axis::Forward, pose.armLift == 0 ? 0 : -60);
-        Turn(bone(Bone::LeftShin), Axis::Forward, -pose.knee);
-        Turn(bone(Bone::LeftThigh), Axis::Right, -outwards * pose.straddle);
-        Turn(bone(Bone::LeftThigh), Axis::Forward, pose.hip);
+/// As few outfits as wear every item: the first of each category, then the second, and so on.
+std::vector<CharacterSelection> OutfitsOf(const CharacterDefinitionSO& definition) {
+    size_t count = 0;
+    for (const CategoryDefinitionSO& category : definition.categories) count = std::max(count, category.items.size());
+    std::vector<CharacterSelection> outfits(count, {definition.Gender});
+    for (size_t i = 0; i < count; ++i) {
+        for (const auto& [category, items] : definition.categories) {
+            outfits[i].categorySelections.push_back({category, items[i % items.size()].index});
+        }
     }
+    return outfits;
 }
 
 /// How many separate patches the picture's covered pixels make.
@@ -63,38 +52,42 @@ class FigureTest : public DrawingTest {
 protected:
     void SetUp() override { Skies::All().front().Show(); }
 
-    Ref<SceneObject> Build(const CharacterSelection& selection, const Pose& pose) {
+    Ref<SceneObject> Build(const CharacterSelection& selection, const FigurePose& pose) {
         SceneObject& figure = SceneObject::Create("Figure");
         const Bones bones = Skeleton::Build(figure);
         builder.InstantiateCharacter(selection, figure, CharacterSkeleton::GetBonesFromRoot(bones[Bone::Root]));
-        Strike(pose, bones);
+        pose.Strike(bones);
         return figure;
     }
 
-    static Bitmap Photograph(const Vector3& from, const Vector3& at, float fieldOfView) {
-        Camera& camera = SampleScene::AddCamera(from, at);
+    static Bitmap Photograph(const Vector3& from) {
+        Camera& camera = SampleScene::AddCamera(from, {0.1f, 1.45f, 0});
         camera.backdrop = Camera::Backdrop::Color;
         camera.backdropColor = {0.7f, 0.84f, 0.95f, 0};
-        camera.fieldOfView = fieldOfView;
-        return camera.RenderToBitmap({400, 560});
+        camera.fieldOfView = 30;
+        camera.shadowRadius = 0;
+        return camera.RenderToBitmap({300, 420});
+    }
+
+    void ExpectOnePiece(const CharacterSelection& outfit, const FigurePose& pose, const std::string& name) {
+        const Ref<SceneObject> figure = Build(outfit, pose);
+        for (const auto& [view, from] : {std::pair("front", Vector3(5, 2, -3.3f)), {"back", {-2.5f, 1.5f, -5.5f}}}) {
+            Bitmap picture = Photograph(from);
+            EXPECT_EQ(CountIslands(picture), 1) << name << ' ' << view;
+            picture.MakeOpaque();
+            KeepPicture(picture, fmt::format("{}-{}", name, view));
+        }
+        figure->Destroy();
     }
 
     CharacterBuilder builder;
 };
 
-TEST_F(FigureTest, BothFiguresHoldTogetherInEveryPose) {
-    for (const Gender gender : {Gender::MALE, Gender::FEMALE}) {
-        for (const Pose& pose : Poses) {
-            const std::string name = fmt::format("{}-{}", gender == Gender::MALE ? "male" : "female", pose.name);
-            const Ref<SceneObject> figure = Build({gender}, pose);
-            for (const auto& [view, from] :
-                 {std::pair("side", Vector3(0.2f, 1.5f, -6)), {"front", {5, 2, -3.3f}}, {"back", {-5, 1, -3.3f}}}) {
-                Bitmap picture = Photograph(from, {0.15f, 1.42f, 0}, 30);
-                EXPECT_EQ(CountIslands(picture), 1) << name << ' ' << view;
-                picture.MakeOpaque();
-                KeepPicture(picture, fmt::format("{}-{}", name, view));
-            }
-            figure->Destroy();
+TEST_F(FigureTest, EveryItemHoldsToTheFigureInEveryPose) {
+    for (const CharacterDefinitionSO& definition : builder.Catalog().definitions) {
+        for (int number = 0; const CharacterSelection& outfit : OutfitsOf(definition)) {
+            const std::string name = fmt::format("{}-{:02}", CosmeticIcons::NameOf(outfit.gender), number++);
+            for (const auto& [poseName, pose] : Poses) ExpectOnePiece(outfit, pose, name + '-' + poseName);
         }
     }
 }

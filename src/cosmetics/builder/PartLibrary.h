@@ -27,9 +27,14 @@
 ///     "material", "color"
 ///     "printRows": [0, 1]  the band of a print that it shows from end to end. Sleeves take the top one, which on
 ///                          the torso is hidden by the neck
-///     "paint": [{"sphere": radii or "box": size, "at", "turn", "mirror": true, "material", "color"}, ...]
+///     "paint": [{"sphere": radii or "box": size, "at", "turn", "repeat": [n, x, y, z], "mirror": true,
+///                "material", "color"} or {"use": name}, ...]
 ///                          what lies inside looks like that instead; later ones cover earlier ones
 ///     "front": [...]       shapes whose x counts from the front of an upright loft, such as a face
+///
+/// A piece with `"form": name` takes its loft and its bones from that part's one piece, and says only how it looks.
+/// So every garment is cut from the same torso, arms and legs, and any top meets any trousers. A "model" among the
+/// shapes names a list in these files too.
 ///
 /// Materials decide what the player can choose: "skin" takes the skin tone, "hair" the hair colour, "cloth" the
 /// main colour, and "leotard" the main colour under a country's print. A head that has no skin tone to choose gives

@@ -42,8 +42,7 @@ Matrix4 ReadLoftAxes(const ContentNode& piece) {
     return axes;
 }
 
-std::vector<PaintedSurface::Field> ReadRegion(const ContentNode& region, float side) {
-    const Vector3 center = region.Get("at", Vector3());
+std::vector<PaintedSurface::Field> ReadRegion(const ContentNode& region, const Vector3& center, float side) {
     const Quaternion unturn = glm::conjugate(Math::Euler(region.Get("turn", Vector3())));
     const Vector3 reach = region.Has("sphere") ? ReadSizes(region["sphere"]) : ReadSizes(region["box"]) / 2.0f;
     const auto toUnit = [=](const Vector3& point) { return unturn * (point * Vector3(1, 1, side) - center) / reach; };
@@ -57,45 +56,89 @@ std::vector<PaintedSurface::Field> ReadRegion(const ContentNode& region, float s
     return faces;
 }
 
-/// Hands over the loft in its coats: its own, then those of its "paint".
-void PaintLoft(const ContentNode& piece, Geometry geometry, const ShapeReceiver& receive) {
-    geometry.Transform(ReadLoftAxes(piece));
-    const auto rows = piece.Get("printRows", Vector2(0, 1));
+const ContentNode& ListNamedBy(const ContentNode& name, const ModelSources& sources) {
+    const auto list = sources.find(name.As<std::string>());
+    if (list == sources.end()) name.Fail("unknown part");
+    return list->second;
+}
+
+/// The entries with every "use" replaced by those of the list that it names.
+std::vector<ContentNode> Expand(const std::vector<ContentNode>& entries, const ModelSources& sources, int depth = 0) {
+    std::vector<ContentNode> expanded;
+    for (const ContentNode& entry : entries) {
+        if (depth > MaxDepth) entry.Fail("the part uses itself");
+        const auto name = entry.Find("use");
+        const auto more = name ? Expand(ListNamedBy(*name, sources).Items(), sources, depth + 1) : std::vector{entry};
+        expanded.insert(expanded.end(), more.begin(), more.end());
+    }
+    return expanded;
+}
+
+/// The piece that gives this one its loft and its rigging: itself, unless it names a "form".
+ContentNode FormOf(const ContentNode& piece, const ModelSources& sources) {
+    const auto name = piece.Find("form");
+    if (!name) return piece;
+    piece.AllowOnly({"form", "material", "color", "paint", "front", "parts"});
+    const std::vector<ContentNode> forms = ListNamedBy(*name, sources).Items();
+    if (forms.size() != 1) name->Fail("expected a part of one piece");
+    return forms.front();
+}
+
+Geometry BuildLoft(const Loft& loft, const ContentNode& form) {
+    Geometry geometry = loft.Build();
+    geometry.Transform(ReadLoftAxes(form));
+    const auto rows = form.Get("printRows", Vector2(0, 1));
     for (Vertex& vertex : geometry.vertices) vertex.uv.y = Math::Lerp(rows.x, rows.y, vertex.uv.y);
-    PaintedSurface surface(geometry);
+    return geometry;
+}
+
+void PaintRegion(PaintedSurface& surface, int coat, const ContentNode& region) {
+    region.AllowOnly({"sphere", "box", "at", "turn", "repeat", "mirror", "material", "color"});
+    const auto repeat = region.Get("repeat", Vector4(1, 0, 0, 0));
+    for (float copy = 0; copy < repeat.x; ++copy) {
+        const Vector3 center = region.Get("at", Vector3()) + copy * Vector3(repeat.y, repeat.z, repeat.w);
+        surface.Paint(coat, ReadRegion(region, center, 1));
+        if (region.Get("mirror", false)) surface.Paint(coat, ReadRegion(region, center, -1));
+    }
+}
+
+/// Hands over the surface in its coats: the piece's own, then those of its "paint".
+void Paint(PaintedSurface surface, const ContentNode& piece, const ModelSources& sources,
+           const ShapeReceiver& receive) {
     std::vector<ContentNode> coats{piece};
-    for (const ContentNode& region : piece.Items("paint")) {
-        region.AllowOnly({"sphere", "box", "at", "turn", "mirror", "material", "color"});
-        surface.Paint(static_cast<int>(coats.size()), ReadRegion(region, 1));
-        if (region.Get("mirror", false)) surface.Paint(static_cast<int>(coats.size()), ReadRegion(region, -1));
+    for (const ContentNode& region : Expand(piece.Items("paint"), sources)) {
+        PaintRegion(surface, static_cast<int>(coats.size()), region);
         coats.push_back(region);
     }
     for (int index = 0; const ContentNode& coat : coats) {
         Geometry painted = surface.Extract(index++);
+        if (painted.indices.empty()) continue;
         painted.SetColor(coat.Get("color", Color::White()));
         receive(painted, coat.Has("material") ? Materials::NamedBy(coat["material"]) : Materials::Get("paint"));
     }
 }
 
-void ReadShapes(const ContentNode& piece, float tolerance, const ShapeReceiver& receive) {
-    if (piece.Has("loft")) {
-        const Loft loft = ReadLoft(piece, tolerance);
-        PaintLoft(piece, loft.Build(), receive);
+void ReadShapes(const ContentNode& piece, const ContentNode& form, const ModelSources& sources, float tolerance,
+                const ShapeReceiver& receive) {
+    if (form.Has("loft")) {
+        const Loft loft = ReadLoft(form, tolerance);
+        Paint(PaintedSurface(BuildLoft(loft, form)), piece, sources, receive);
         const auto layOnLoft = [&](Geometry& shape, const std::shared_ptr<Material>& material) {
             loft.LayOnFront(shape);
             receive(shape, material);
         };
-        if (const auto front = piece.Find("front")) ReadParts(*front, {}, tolerance, layOnLoft);
+        if (const auto front = piece.Find("front")) ReadParts(*front, sources, tolerance, layOnLoft);
     }
-    if (const auto parts = piece.Find("parts")) ReadParts(*parts, {}, tolerance, receive);
+    if (const auto parts = piece.Find("parts")) ReadParts(*parts, sources, tolerance, receive);
 }
 
-void ReadPiece(const ContentNode& piece, float tolerance, const ShapeReceiver& receive) {
-    piece.AllowOnly({"loft", "along", "square", "printRows", "material", "color", "paint", "front", "parts", "bone",
-                     "blend", "mirror"});
-    const Rigging rigging(piece);
-    const bool mirrored = piece.Get("mirror", false);
-    ReadShapes(piece, tolerance, [&](Geometry& shape, const std::shared_ptr<Material>& material) {
+void ReadPiece(const ContentNode& piece, const ModelSources& sources, float tolerance, const ShapeReceiver& receive) {
+    const ContentNode form = FormOf(piece, sources);
+    form.AllowOnly({"loft", "along", "square", "printRows", "material", "color", "paint", "front", "parts", "bone",
+                    "blend", "mirror"});
+    const Rigging rigging(form);
+    const bool mirrored = form.Get("mirror", false);
+    ReadShapes(piece, form, sources, tolerance, [&](Geometry& shape, const std::shared_ptr<Material>& material) {
         rigging.Apply(shape);
         receive(shape, material);
         if (!mirrored) return;
@@ -104,25 +147,8 @@ void ReadPiece(const ContentNode& piece, float tolerance, const ShapeReceiver& r
     });
 }
 
-/// The pieces with every "use" replaced by what it names.
-void Expand(const ContentNode& pieces, const ModelSources& sources, int depth, std::vector<ContentNode>& expanded) {
-    if (depth > MaxDepth) pieces.Fail("the part uses itself");
-    for (const ContentNode& piece : pieces.Items()) {
-        const auto name = piece.Find("use");
-        if (!name) {
-            expanded.push_back(piece);
-            continue;
-        }
-        const auto used = sources.find(name->As<std::string>());
-        if (used == sources.end()) name->Fail("unknown part");
-        Expand(used->second, sources, depth + 1, expanded);
-    }
-}
-
 }  // namespace
 
 void ReadPieces(const ContentNode& pieces, const ModelSources& sources, float tolerance, const ShapeReceiver& receive) {
-    std::vector<ContentNode> expanded;
-    Expand(pieces, sources, 0, expanded);
-    for (const ContentNode& piece : expanded) ReadPiece(piece, tolerance, receive);
+    for (const ContentNode& piece : Expand(pieces.Items(), sources)) ReadPiece(piece, sources, tolerance, receive);
 }
