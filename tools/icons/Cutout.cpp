@@ -60,7 +60,8 @@ Bitmap CutOut(const Bitmap& photograph, int side) {
     const float step = square.side / static_cast<float>(side);
     Bitmap cutout(side, side);
     for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) cutout.At(x, y) = Average(photograph, {square.corner + Vector2(x, y) * step, step});
+        for (int x = 0; x < side; ++x)
+            cutout.At(x, y) = Average(photograph, {square.corner + Vector2(x, y) * step, step});
     }
     return cutout;
 }

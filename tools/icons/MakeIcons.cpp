@@ -58,7 +58,8 @@ private:
         constexpr float Distance = 5;
         constexpr float SunOffset = 35;
         const Vector3 from = glm::normalize(shot["from"].As<Vector3>());
-        Environment::Current().skybox->Set("_SunBearing", glm::degrees(std::atan2(from.x, from.z)) + SunOffset);
+        Environment::Current().skybox->properties.Set("_SunBearing",
+                                                      glm::degrees(std::atan2(from.x, from.z)) + SunOffset);
         SceneObject& object = figure.CreateChild("Camera");
         object.SetPose(shot["look"].As<Vector3>() + from * Distance, Math::LookRotation(-from));
         auto& camera = object.Add<Camera>();
