@@ -10,7 +10,7 @@ velmora_module(cosmetics/model FUZZED USES core scene/level)
 velmora_module(online/protocol FUZZED USES scene/level cosmetics/model LIBS icu)
 velmora_module(backend/dto FUZZED USES scene/level cosmetics/model online/protocol)
 
-velmora_module(server USES backend/dto core/image LIBS microhttpd sqlite openssl)
+velmora_module(server USES backend/dto core/image LIBS microhttpd sqlite openssl icu)
 
 velmora_module(platform USES core core/image LIBS sdl epoxy curl)
 

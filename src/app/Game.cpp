@@ -10,6 +10,7 @@
 #include "engine/render/gl/RenderTarget.h"
 #include "gymnast/AudioManager.h"
 #include "menu/MenuScene.h"
+#include "menu/settings/InGameSettings.h"
 #include "scene/GameScene.h"
 #include "scene/hud/TouchVisualizerManager.h"
 #include "seasons/SeasonalScenery.h"
@@ -53,7 +54,8 @@ Game::~Game() {
 
 void Game::RegisterScenes() {
     World::Current().RegisterScene(SceneId::Menu, [this] { BuildMenuScene({stores, backend, network}); });
-    World::Current().RegisterScene(SceneId::Game, [this] { BuildGameScene(services); });
+    World::Current().RegisterScene(SceneId::Game,
+                                   [this] { AddInGameSettings(BuildGameScene(services), {stores, backend, network}); });
 }
 
 void Game::BeforeFirstScene() {

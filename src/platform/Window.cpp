@@ -24,7 +24,8 @@ uint32_t contextsCreated = 0;
 }
 
 void StartVideo(bool windowless) {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // SDL turns an interrupt or a termination into the request to close, which only a real window's loop hears.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, windowless ? "1" : "0");
     if (windowless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, WindowlessDriver, SDL_HINT_OVERRIDE);
     } else {

@@ -19,7 +19,7 @@ CameraFollow& CreateMainCamera() {
 
 }  // namespace
 
-void BuildGameScene(const GameServices& services) {
+Spawner& BuildGameScene(const GameServices& services) {
     LevelAdjustmentsSO& adjustments = services.stores.adjustments;
     Stage::Create(adjustments);
     CameraFollow& camera = CreateMainCamera();
@@ -39,4 +39,5 @@ void BuildGameScene(const GameServices& services) {
         SceneObject::Instantiate(
             Player::Avatar(services.characters, {services.stores.characterSelection.CharacterSelection()}));
     }
+    return spawner;
 }

@@ -53,7 +53,8 @@ protected:
     void JoinFromTheList(Driven& who, const std::string& mapName, int players) {
         Tap(who, "Online");
         Tap(who, mapName);
-        ASSERT_TRUE(Until([&] { return who.State()["players"] == players && who.State().contains("grab"); }));
+        ASSERT_TRUE(Until([&] { return who.State()["players"] == players && !who.State()["bodies"].empty(); }))
+            << "The room's map is fetched, and a gymnast put on it";
     }
 
     /// Scrolls the list of years down to the one wanted.
@@ -143,7 +144,6 @@ TEST_F(RoomPlayTest, TwoPlayersMeetSeeEachOtherSwingAndChat) {
 
 TEST_F(RoomPlayTest, ALineCanBeTranslatedReportedAndMuted) {
     MeetTheBot();
-    EXPECT_EQ((*game)->Stores().level.LevelData().BarTransforms.size(), 1) << "The room's map was fetched";
     OpenChat(*game, AdultYear);
     (*game)->Stores().settings.SetLanguage(1);
     bot.Say("Good morning");

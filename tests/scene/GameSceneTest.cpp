@@ -131,6 +131,17 @@ TEST_F(GameSceneTest, ThePanelChangesTheWorldAndThePlayersChoiceIsKept) {
     EXPECT_EQ(game->Stores().adjustments.BackgroundIndex(), 4);
 }
 
+TEST_F(GameSceneTest, TheSettingsOpenOverTheGameAndHoldItsControls) {
+    game.Do("map High Bar");
+    game.Do("step 1");
+    game.Tap("Settings");
+    EXPECT_FALSE(Scene().IsControlAllowed());
+    game.Tap("ReverseTwist");
+    game.Tap("Close");
+    EXPECT_TRUE(game->Stores().settings.SettingsData().reverseTwist);
+    EXPECT_TRUE(Scene().IsControlAllowed());
+}
+
 TEST_F(GameSceneTest, TheCameraPanelTurnsZoomsAndResets) {
     game.Do("map High Bar");
     game.Tap("Camera");

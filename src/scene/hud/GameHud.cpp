@@ -138,7 +138,8 @@ GameHud LayOutGameHud(SceneObject& owner, const LevelAdjustmentsSO& adjustments)
     const auto camera = AddTool(toolbar, "3d_rotation", "Camera");
     const auto adjust = AddTool(toolbar, "tune", "Adjustments");
     const auto favorite = AddTool(toolbar, "star", "FavoriteButton");
-    hud.gameButtons = {hud.home, replay, hud.spawn, camera, adjust, favorite};
+    hud.settings = AddTool(toolbar, "settings", "Settings");
+    hud.gameButtons = {hud.home, replay, hud.spawn, camera, adjust, favorite, hud.settings};
 
     hud.tutorial = AddLessonPanel(canvas);
     hud.replay = AddReplayControls(owner, canvas, *replay);

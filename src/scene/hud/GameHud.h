@@ -85,6 +85,7 @@ struct GameHud {
     std::vector<Ref<Button>> gameButtons;
     Ref<Button> home;
     Ref<Button> spawn;
+    Ref<Button> settings;  ///< Its dialog is the menu's, and is added from above.
     Ref<Button> restart;
     Ref<Button> backToEdit;
     Ref<CountAnimation> count;

@@ -1,6 +1,7 @@
 #include "server/rooms/Translator.h"
 
 #include <poll.h>
+#include <unicode/uloc.h>
 
 #include <algorithm>
 #include <system_error>
@@ -53,6 +54,8 @@ std::optional<std::string> Translator::Translate(const std::string& text, const 
     for (std::string& argument : arguments) {
         Fill(argument, "{from}", from);
         Fill(argument, "{to}", to);
+        Fill(argument, "{from3}", uloc_getISO3Language(from.c_str()));
+        Fill(argument, "{to3}", uloc_getISO3Language(to.c_str()));
     }
     const Clock::time_point deadline = Clock::now() + timeLimit;
     Process program(arguments, {.pipeInput = true, .pipeOutput = true});

@@ -8,7 +8,8 @@
 /// Translates chat with a program that the server's owner names. The text goes to its standard input, and the
 /// translation comes from its standard output.
 struct Translator {
-    /// The program and its arguments, in which "{from}" and "{to}" stand for language codes. Empty for no translator.
+    /// The program and its arguments; empty for no translator. "{from}" and "{to}" stand for language codes such as
+    /// "es", and "{from3}" and "{to3}" for their three-letter forms, such as "spa".
     std::vector<std::string> command;
     std::chrono::milliseconds timeLimit{5000};
 

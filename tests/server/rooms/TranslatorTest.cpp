@@ -7,8 +7,8 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(Translator, GivesTheProgramTheLanguagesAsArgumentsAndTheTextAsInput) {
-    const Translator translator{{"sed", "s/^/{from}>{to} /"}};
-    EXPECT_EQ(translator.Translate("$(hello); `there`", "en", "zh-Hans"), "en>zh-Hans $(hello); `there`");
+    const Translator translator{{"sed", "s/^/{from}>{to} {from3}-{to3} /"}};
+    EXPECT_EQ(translator.Translate("$(hello); `there`", "en", "zh-Hans"), "en>zh-Hans eng-zho $(hello); `there`");
     for (const char* code : {"", "-n", "../es", "es/;w x", "{to}"})
         EXPECT_FALSE(translator.Translate("hello", "en", code)) << code;
 }
