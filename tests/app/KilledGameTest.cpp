@@ -55,4 +55,62 @@ TEST(KilledGameTest, AGameKilledAtAnyMomentStartsAgainWithWholeFiles) {
     EXPECT_THAT(CorruptFilesIn(data.Path()), testing::IsEmpty());
 }
 
+/// Makes the folder read-only underneath whoever uses it, for as long as it lives, even for the administrator.
+class ReadOnlyMount {
+public:
+    explicit ReadOnlyMount(fs::path folder) : folder(std::move(folder)) {
+        mounted = Run({"mount", "--bind", this->folder, this->folder});
+        if (mounted && !Run({"mount", "-o", "remount,bind,ro", this->folder})) Release();
+    }
+    ~ReadOnlyMount() { Release(); }
+
+    void Release() {
+        if (mounted) Run({"umount", folder});
+        mounted = false;
+    }
+
+    bool mounted = false;
+
+private:
+    static bool Run(const std::vector<std::string>& command) { return Process(command).Wait(1min) == 0; }
+
+    fs::path folder;
+};
+
+/// The folder turns read-only in mid-play: the player is told and plays on, nothing that was there is spoilt, and the
+/// change that could not be written is written once the folder can take it.
+TEST(KilledGameTest, ADataFolderThatTurnsReadOnlyLosesNothing) {
+    TemporaryFolder data;
+    {
+        GameProcess game(data.Path());
+        game.Do("tap Settings");
+        game.Do("step 0.7");
+        game.Do("tap ReverseTwist");
+        game.Do("step 1");
+    }
+    const auto reverseTwist = [&] { return Files::Read(data / "LocalData/settingsData.vlm").value_or(""); };
+    ASSERT_THAT(reverseTwist(), testing::HasSubstr(R"("reverseTwist":true)"));
+    {
+        GameProcess game(data.Path());
+        game.Do("step 0.1");
+        ReadOnlyMount readOnly(data.Path());
+        if (!readOnly.mounted) GTEST_SKIP() << "This machine allows no read-only mount";
+        game.Do("tap Settings");
+        game.Do("step 0.7");
+        game.Do("tap ReverseTwist");
+        game.Do("step 1");
+        EXPECT_TRUE(game.Shows("Your data could not be read or saved on this device."));
+        game.Do("map High Bar");
+        game.Do("step 2");
+        EXPECT_EQ(game.State()["scene"], "game");
+        readOnly.Release();
+        game.Do("tap Home");
+        game.Do("step 1");
+    }
+    EXPECT_THAT(CorruptFilesIn(data.Path()), testing::IsEmpty());
+    EXPECT_THAT(reverseTwist(), testing::HasSubstr(R"("reverseTwist":false)")) << "The failed write is made at quit";
+    GameProcess game(data.Path());
+    EXPECT_EQ(game.State()["scene"], "menu");
+}
+
 }  // namespace
