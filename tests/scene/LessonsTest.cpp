@@ -2,6 +2,7 @@
 
 #include "app/drive/LessonScript.h"
 #include "engine/objects/Time.h"
+#include "gymnast/GymnastTest.h"
 #include "gymnast/replay/ReplayManager.h"
 #include "scene/Spawner.h"
 #include "scene/tutorial/TutorialVariantExtensions.h"
@@ -59,6 +60,73 @@ TEST_P(LessonTest, ItsDemonstrationShowsAThumbAndDoingNothingDoesNotPassIt) {
 
 INSTANTIATE_TEST_SUITE_P(Course, LessonTest, testing::Range(1, TotalCount + 1),
                          [](const auto& info) { return TypeName(static_cast<TutorialVariant>(info.param)); });
+
+/// A lesson's rule, fed by hand: the gymnast hangs in the air and only its torso and its state are set.
+class LessonRuleTest : public GymnastTest {
+protected:
+    LessonRuleTest() { SpawnWeightless(); }
+
+    /// One frame of the challenge.
+    bool Frame(float swing, float twist = 0) {
+        hands->Torso().SetRotation(Math::Euler(0, twist, swing));
+        return lesson->Validate(*hands);
+    }
+
+    /// Turns the torso by that much in steps of 10 degrees, and says whether the lesson was passed on the way.
+    bool Turn(float& angle, float degrees, bool isTwist = false) {
+        bool isPassed = false;
+        for (float done = 0; std::abs(done) < std::abs(degrees); done += std::copysign(10.0f, degrees)) {
+            angle += std::copysign(10.0f, degrees);
+            isPassed |= isTwist ? Frame(0, angle) : Frame(angle);
+        }
+        return isPassed;
+    }
+
+    void Open(TutorialVariant variant) { lesson = GetVariantImpl(variant); }
+
+    std::unique_ptr<ITutorialVariant> lesson;
+};
+
+TEST_F(LessonRuleTest, GiantsCountOnlyForwardsAndTwistsOnlyWhenCaughtAfterEnough) {
+    Open(TutorialVariant::Giant);
+    float swing = 0;
+    EXPECT_FALSE(Turn(swing, -1000));
+    lesson->Reset();
+    EXPECT_TRUE(Turn(swing, 730));
+
+    Open(TutorialVariant::Twist);
+    State().grabState = GrabState::Bar;
+    float twist = 0;
+    EXPECT_FALSE(Frame(0, twist));
+    State().grabState = GrabState::None;
+    EXPECT_FALSE(Turn(twist, 60, true));
+    State().grabState = GrabState::Bar;
+    EXPECT_FALSE(Frame(0, twist)) << "60 degrees are too few, and the try is over";
+    State().grabState = GrabState::None;
+    EXPECT_FALSE(Turn(twist, -100, true));
+    State().grabState = GrabState::Bar;
+    EXPECT_TRUE(Frame(0, twist));
+}
+
+TEST_F(LessonRuleTest, AShapeCountsWhenHeldHalfASecondInOneGoAndThenLanded) {
+    const auto hold = [this](float sliderValue, int frames) {
+        State().sliderValue = sliderValue;
+        for (int frame = 0; frame < frames; ++frame) EXPECT_FALSE(Frame(0));
+    };
+    Open(TutorialVariant::Tucked);
+    hold(0.9f, 20);  // 0.4 s
+    hold(0.5f, 1);
+    hold(0.9f, 15);
+    State().isSticked = true;
+    EXPECT_FALSE(Frame(0));
+
+    lesson->Reset();
+    State().isSticked = false;
+    hold(0.9f, 26);
+    hold(0.3f, 10);
+    State().isSticked = true;
+    EXPECT_TRUE(Frame(0)) << "the tuck may open before the landing";
+}
 
 TEST(CourseTest, ItRunsFromTheFirstLessonBackToTheMenuByTouchAndByMouseAndKeys) {
     for (const auto device : {Performer::Device::TouchScreen, Performer::Device::MouseAndKeys}) {
