@@ -128,6 +128,29 @@ TEST_F(LessonRuleTest, AShapeCountsWhenHeldHalfASecondInOneGoAndThenLanded) {
     EXPECT_TRUE(Frame(0)) << "the tuck may open before the landing";
 }
 
+TEST(TutorialFlowTest, OnlyTheFirstLessonMustBePassedAndPreviousGoesBackOrShowsTheMoveAgain) {
+    PerformedGame player;
+    const auto lesson = [&player] { return player.game->Stores().session.IsTutorialMode(); };
+    const auto isWatching = [] { return Spawner::singleton->tutorial.IsWatchingReplay(); };
+    player.game.Do("lesson 2");
+    player.game.Tap("Previous");
+    ASSERT_EQ(lesson(), TutorialVariant::Restart) << "a tap on a button is no try";
+    EXPECT_TRUE(isWatching());
+    EXPECT_FALSE(player.game.Shows("Previous"));
+
+    player.TapScene();
+    EXPECT_FALSE(isWatching());
+    EXPECT_FALSE(player.game.Shows("Next"));
+    player.game.Tap("Previous");
+    EXPECT_TRUE(isWatching()) << "the move is shown again";
+    EXPECT_EQ(lesson(), TutorialVariant::Restart);
+
+    player.game.Do("lesson 2");
+    player.TapScene();
+    player.game.Tap("Next");
+    EXPECT_EQ(lesson(), TutorialVariant::Release);
+}
+
 TEST(CourseTest, ItRunsFromTheFirstLessonBackToTheMenuByTouchAndByMouseAndKeys) {
     for (const auto device : {Performer::Device::TouchScreen, Performer::Device::MouseAndKeys}) {
         PerformedGame player(device);
