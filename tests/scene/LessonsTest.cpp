@@ -151,6 +151,23 @@ TEST(TutorialFlowTest, OnlyTheFirstLessonMustBePassedAndPreviousGoesBackOrShowsT
     EXPECT_EQ(lesson(), TutorialVariant::Release);
 }
 
+/// Presses the visible control with the mouse.
+void Click(LocalGame& game, const std::string& name) {
+    const nlohmann::json widgets = game.Do("widgets")["widgets"];
+    for (const auto& widget : widgets) {
+        if (widget["name"] != name && widget["text"] != name) continue;
+        const auto& rect = widget["rect"];
+        const float x = rect[0].get<float>() + rect[2].get<float>() / 2;
+        const float y = rect[1].get<float>() + rect[3].get<float>() / 2;
+        for (const char* button : {"down", "up"}) {
+            game.Do("mouse {} {} {}", x, y, button);
+            game.Do("step 0.06");
+        }
+        return;
+    }
+    FAIL() << "No " << name << " to click";
+}
+
 TEST(CourseTest, ItRunsFromTheFirstLessonBackToTheMenuByTouchAndByMouseAndKeys) {
     for (const auto device : {Performer::Device::TouchScreen, Performer::Device::MouseAndKeys}) {
         PerformedGame player(device);
@@ -162,7 +179,7 @@ TEST(CourseTest, ItRunsFromTheFirstLessonBackToTheMenuByTouchAndByMouseAndKeys) 
                 << TypeName(lesson) << (device == Performer::Device::TouchScreen ? " by touch" : " by mouse and keys");
             player.LiftAll();
             player.game.Do("step 1.2");  // The button flies to its place.
-            player.game.Tap("Next");
+            device == Performer::Device::TouchScreen ? player.game.Tap("Next") : Click(player.game, "Next");
         }
         EXPECT_EQ(player.game.State()["scene"], "menu");
     }
