@@ -3,9 +3,12 @@
 #include "cosmetics/ads/GoogleAdMobController.h"
 #include "cosmetics/ads/HouseCardAds.h"
 #include "cosmetics/screens/DailyRewardPanel.h"
+#include "cosmetics/screens/ShopLayout.h"
 #include "cosmetics/screens/UIPlayerModel.h"
 #include "cosmetics/screens/WardrobeLayout.h"
 #include "engine/ui/Widgets.h"
+#include "platform/Preferences.h"
+#include "platform/UrlOpener.h"
 
 namespace {
 
@@ -89,6 +92,32 @@ void AddWardrobe(const MenuParts& menu, PlayerStores& stores, CharacterBuilder& 
     });
 }
 
+/// Opens the screen in place of the start screen, and the back button closes it.
+void Connect(Button& open, Button& back, SceneObject& screen, SceneObject& start) {
+    open.clicked.Subscribe([&screen, &start] {
+        start.SetActive(false);
+        screen.SetActive(true);
+    });
+    back.clicked.Subscribe([&screen, &start] {
+        screen.SetActive(false);
+        start.SetActive(true);
+    });
+}
+
+ShopPanel& AddShop(const MenuParts& menu, PlayerStores& stores, BackendServices& backend,
+                   CharacterBuilder& characters) {
+    const auto button = AddIconButton(*menu.start.toolbar, "storefront", ButtonStyle::Raised, ToolbarButtonSize);
+    button.Named("Shop").Object().SetSiblingIndex(static_cast<int>(menu.start.toolbar->Children().size()) - 3);
+    const ShopScreenView view = LayOutShop(menu.canvas, *button);
+    auto& shop =
+        view.screen->Add<ShopPanel>(ShopPanel::Services{backend, stores, characters.Catalog(), Preferences::Current(),
+                                                        [](const std::string& url) { UrlOpener::Open(url); }},
+                                    view.panel);
+    view.panel.adminRefreshButton->clicked.Subscribe([&shop] { shop.OnAdminRefreshButtonClicked(); });
+    Connect(*button, *view.backButton, *view.screen, *menu.start.screen);
+    return shop;
+}
+
 }  // namespace
 
 void AddCosmeticScreens(const MenuParts& menu, PlayerStores& stores, BackendServices& backend,
@@ -98,5 +127,7 @@ void AddCosmeticScreens(const MenuParts& menu, PlayerStores& stores, BackendServ
     AddRewardedButton(menu.start);
     AddWardrobe(menu, stores, characters);
     AddBannerSlot(*menu.start.screen);
-    menu.start.screen->Add<DailyRewardPanel>(backend.client, nullptr, LayOutDailyReward(*menu.start.screen));
+    ShopPanel& shop = AddShop(menu, stores, backend, characters);
+    menu.start.screen->Add<DailyRewardPanel>(
+        backend.client, [&shop](int count) { shop.ShowNotifications(count); }, LayOutDailyReward(*menu.start.screen));
 }
