@@ -205,8 +205,9 @@ void CosmeticSelector::LoadGenders() {
     size_t i = 0;
     for (const Gender gender : AllGenders) {
         SetupCosmeticButton(
-            i, icons.OfGender(gender), [this, gender] { SelectGender(gender); },
-            gender == stores.characterSelectionSO.PreviewGender(), true, 0.05f * i);
+            i, gender == Gender::FEMALE ? "Female" : "Male", icons.OfGender(gender),
+            [this, gender] { SelectGender(gender); }, gender == stores.characterSelectionSO.PreviewGender(), true,
+            0.05f * i);
         ++i;
     }
     DeactivateFrom(i);
@@ -226,7 +227,8 @@ void CosmeticSelector::LoadCategory() {
         const bool selected = item.index == current;
         if (selected) currentSelectedItem = &item;
         SetupCosmeticButton(
-            b, icons.OfItem(item), [this, &item, b] { SelectCosmeticItem(item, b); }, selected, owned, 0.03f * b);
+            b, fmt::format("Item {}", item.index), icons.OfItem(item),
+            [this, &item, b] { SelectCosmeticItem(item, b); }, selected, owned, 0.03f * b);
         ++b;
     }
     DeactivateFrom(b);
@@ -237,10 +239,11 @@ Button& CosmeticSelector::PooledButton(size_t index) {
     return *cosmeticButtons[index];
 }
 
-void CosmeticSelector::SetupCosmeticButton(size_t index, std::shared_ptr<Texture> icon, std::function<void()> onClick,
-                                           bool isSelected, bool isValidSelection, float animationDelay, float zoom,
-                                           Vector2 offset) {
+void CosmeticSelector::SetupCosmeticButton(size_t index, std::string name, std::shared_ptr<Texture> icon,
+                                           std::function<void()> onClick, bool isSelected, bool isValidSelection,
+                                           float animationDelay, float zoom, Vector2 offset) {
     Button& button = PooledButton(index);
+    button.Object().name = std::move(name);
     button.Object().SetActive(true);
     UiImage& image = IconOf(button);
     SetGlyph(button, icon ? "" : "block");
@@ -391,12 +394,12 @@ void CosmeticSelector::ShowCountries(const CosmeticAttributeDefinition& attribut
     std::string current =
         stores.characterSelectionSO.GetPreviewAttributeString(selectedCategory, attribute.key).value_or("");
     if (current.empty()) current = attribute.defaultString;
-    SetupCosmeticButton(0, nullptr, [this] { SelectCountryTexture("", 0); }, current.empty(), true, 0);
+    SetupCosmeticButton(0, "Country none", nullptr, [this] { SelectCountryTexture("", 0); }, current.empty(), true, 0);
     size_t b = 1;
     for (const CountryTextureSO& country : countries) {
         if (!country.GetTexture(gender, selectedCategory)) continue;
         SetupCosmeticButton(
-            b, icons.OfCountry(gender, country.CountryKey),
+            b, "Country " + country.CountryKey, icons.OfCountry(gender, country.CountryKey),
             [this, key = country.CountryKey, b] { SelectCountryTexture(key, b); }, country.CountryKey == current, true,
             0.03f * b);
         ++b;

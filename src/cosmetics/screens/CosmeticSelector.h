@@ -84,9 +84,9 @@ private:
     void LoadGenders();
     void LoadCategory();
     Button& PooledButton(size_t index);
-    void SetupCosmeticButton(size_t index, std::shared_ptr<Texture> icon, std::function<void()> onClick,
-                             bool isSelected, bool isValidSelection, float animationDelay, float zoom = 1,
-                             Vector2 offset = {});
+    void SetupCosmeticButton(size_t index, std::string name, std::shared_ptr<Texture> icon,
+                             std::function<void()> onClick, bool isSelected, bool isValidSelection,
+                             float animationDelay, float zoom = 1, Vector2 offset = {});
     void DeactivateFrom(size_t index);
     void SelectGender(Gender gender);
     void SelectCosmeticItem(const CosmeticItem& item, size_t buttonIndex);

@@ -41,7 +41,7 @@ DailyRewardPanel::DailyRewardPanel(BackendClient& backend, std::function<void(in
 
 std::string DailyRewardPanel::FormatCountdown(int seconds) {
     seconds = std::max(seconds, 0);
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 void DailyRewardPanel::Start() {

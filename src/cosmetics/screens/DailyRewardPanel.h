@@ -38,7 +38,7 @@ public:
     int SecondsRemaining() const { return currentSecondsRemaining; }
     bool IsDue() const { return isReadyAnimationActive; }
 
-    /// "{0:D2}:{1:D2}:{2:D2}" of the hours, minutes and seconds; whole days are left out.
+    /// Hours, minutes and seconds of two digits each. The hours are all of them, so that a full day reads 24:00:00.
     static std::string FormatCountdown(int seconds);
 
 protected:

@@ -20,8 +20,8 @@ void BuildCell(SceneObject& cell) {
     const auto subtitle = AddLabel(texts).Named("OfferSubtitle").Muted().Wrapped();
     subtitle->maxLines = 2;
     const Chip countdown = AddChip(AddRow(texts).Justified(Align::Start), "schedule", {}, theme.inset);
-    countdown.pill.Named("OfferCountdown").Height(48).Row(8).Padding({16, 0});
-    countdown.label.Tinted(theme.text);
+    countdown.pill.Named("Countdown").Height(48).Row(8).Padding({16, 0});
+    countdown.label.Named("OfferCountdown").Tinted(theme.text);
     const auto action = AddButton(card, "", ButtonStyle::Primary).Named("OfferAction").MinSize(220, 0);
     countdown.pill.Object().SetActive(false);
     cell.Add<ShopItemCell>(ShopItemCell::View{title, subtitle, action, action->label, &countdown.pill.Object(),
