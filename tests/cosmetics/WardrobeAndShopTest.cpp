@@ -3,6 +3,7 @@
 #include "core/Files.h"
 #include "cosmetics/ads/GoogleAdMobController.h"
 #include "cosmetics/ads/HouseCardAds.h"
+#include "cosmetics/colors/ColorPickerController.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "menu/MenuPlayer.h"
 #include "support/LogCapture.h"
@@ -86,7 +87,9 @@ TEST_F(WardrobeAndShopTest, ARewardedCardPaysOnlyWhenWatchedToTheEnd) {
 TEST_F(WardrobeAndShopTest, ItemsAreBoughtRefusedUnlockedByCountsAndRecoloured) {
     Stores().money.UpdateMoney(60);
     for (int i = 0; i < 5; ++i) Stores().money.AddRegrab();
-    Taps({"Wardrobe", "Category 0", "Item 5", "Buy"});
+    Taps({"Wardrobe", "Category 0"});
+    EXPECT_FALSE(game.Shows("Item 11")) << "the shop's items stay hidden until they are owned";
+    Taps({"Item 5", "Buy"});
     EXPECT_FALSE(Owns(CharacterCategory::HAT, 5)) << "250 § is more than the player has";
     EXPECT_EQ(Money(), 60);
 
@@ -111,6 +114,12 @@ TEST_F(WardrobeAndShopTest, ItemsAreBoughtRefusedUnlockedByCountsAndRecoloured) 
     const auto color =
         Stores().characterSelection.GetPreviewAttributeColor(CharacterCategory::BODY, CosmeticAttributeKey::MainColor);
     ASSERT_TRUE(color.has_value());
+    auto& picker = *World::Current().SceneRoot().GetInChildren<ColorPickerController>();
+    picker.onColorChanged.Raise(SerializableColor{180, 140, 110, 255});
+    EXPECT_EQ(
+        Stores().characterSelection.GetPreviewAttributeColor(CharacterCategory::BODY, CosmeticAttributeKey::MainColor),
+        color)
+        << "a leotard of the skin's colour is refused";
     Taps({"ApplyLook"});
     const CharacterSelection& saved = Stores().characterSelection.CharacterSelection();
     EXPECT_EQ(saved.FindCategory(CharacterCategory::HAT)->selectedIndex, 3);
@@ -129,6 +138,9 @@ TEST_F(WardrobeAndShopTest, EveryKindOfOfferIsTaken) {
 
     Taps({"Get it"});
     EXPECT_TRUE(Owns(CharacterCategory::HAT, 11));
+    Taps({"Back", "Wardrobe", "Category 0"});
+    EXPECT_TRUE(game.Shows("Item 11")) << "a hidden item shows once it is owned";
+    Taps({"ApplyLook", "Shop"});
     EXPECT_EQ(Stores().characterSelection.GetSelectionIndex(CharacterCategory::HAT), 11);
 
     TapSoon(game, "Watch");
