@@ -95,7 +95,8 @@ void Game::AfterFirstSceneWoke() {
 
 void Game::StartSeasons(bool allowsPreview) {
     using namespace Velmora::Seasons;
-    const ServerClock clock{[this] { return backend.time.GetServerUnixTimeAsync(); }, backend.client.OnLoggedIn};
+    const ServerClock clock{[this] { return backend.time.GetServerUnixTimeAsync(); }, backend.client.OnLoggedIn,
+                            [this] { return backend.time.IsSynced() || backend.client.IsLoggedIn(); }};
     auto catalog = SeasonalCatalogSO::Read(ContentNode::Load(SeasonalCatalogSO::ResourcePath));
     SeasonalDirector& director = SeasonalDirector::Bootstrap(std::move(catalog), clock, allowsPreview);
     AddSeasonalScenery(director, SceneId::Menu);
