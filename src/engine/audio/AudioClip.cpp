@@ -25,9 +25,8 @@ AudioFile::~AudioFile() = default;
 AudioFile::AudioFile(AudioFile&&) noexcept = default;
 AudioFile& AudioFile::operator=(AudioFile&&) noexcept = default;
 
-void AudioFile::Read(std::vector<int16_t>& samples, long frames) {
-    samples.resize(frames * channels);
-    samples.resize(sf_readf_short(handle->file, samples.data(), frames) * channels);
+long AudioFile::Read(int16_t* samples, long frames) {
+    return static_cast<long>(sf_readf_short(handle->file, samples, frames));
 }
 
 void AudioFile::Rewind() {
@@ -36,7 +35,7 @@ void AudioFile::Rewind() {
 
 AudioClip AudioClip::Load(std::string_view assetName) {
     AudioFile file(assetName);
-    AudioClip clip{{}, file.Channels(), file.SampleRate()};
-    file.Read(clip.samples, file.Frames());
+    AudioClip clip{std::vector<int16_t>(file.Frames() * file.Channels()), file.Channels(), file.SampleRate()};
+    clip.samples.resize(file.Read(clip.samples.data(), file.Frames()) * file.Channels());
     return clip;
 }

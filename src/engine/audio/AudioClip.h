@@ -25,8 +25,9 @@ public:
     AudioFile(AudioFile&&) noexcept;
     AudioFile& operator=(AudioFile&&) noexcept;
 
-    /// Up to `frames` frames from where the last read ended, channels interleaved; fewer at the end of the file.
-    void Read(std::vector<int16_t>& samples, long frames);
+    /// Up to `frames` frames from where the last read ended, channels interleaved, into room for that many. Gives
+    /// how many it read: fewer at the end of the file.
+    long Read(int16_t* samples, long frames);
     void Rewind();
 
     int Channels() const { return channels; }

@@ -28,6 +28,7 @@ AudioSource::AudioSource(AudioFile file, AudioGroup group, bool loop) : group(gr
     if (!mixer.HasDevice()) return;
 
     stream.emplace(std::move(file));
+    piece.resize(std::lround(stream->SampleRate() * StreamPieceSeconds) * stream->Channels());
     alGenBuffers(static_cast<ALsizei>(streamBuffers.size()), streamBuffers.data());
     // The stream does its own looping: a looping voice would repeat the buffers it has.
     MakeVoice(false);
@@ -65,18 +66,18 @@ void AudioSource::Play(float newVolume, float newPitch) {
 }
 
 bool AudioSource::Fill(unsigned streamBuffer) {
-    const long frames = std::lround(stream->SampleRate() * StreamPieceSeconds);
-    std::vector<int16_t> samples, more;
-    stream->Read(samples, frames);
-    while (loop && samples.size() < static_cast<size_t>(frames * stream->Channels())) {
+    const int channels = stream->Channels();
+    const long room = static_cast<long>(piece.size()) / channels;
+    long frames = stream->Read(piece.data(), room);
+    while (loop && frames < room) {
         stream->Rewind();
-        stream->Read(more, frames - static_cast<long>(samples.size()) / stream->Channels());
-        if (more.empty()) break;
-        samples.insert(samples.end(), more.begin(), more.end());
+        const long more = stream->Read(piece.data() + frames * channels, room - frames);
+        if (more == 0) break;
+        frames += more;
     }
-    if (samples.empty()) return false;
-    alBufferData(streamBuffer, FormatOf(stream->Channels()), samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(int16_t)), stream->SampleRate());
+    if (frames == 0) return false;
+    alBufferData(streamBuffer, FormatOf(channels), piece.data(),
+                 static_cast<ALsizei>(frames * channels * sizeof(int16_t)), stream->SampleRate());
     return true;
 }
 

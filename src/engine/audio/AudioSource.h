@@ -46,6 +46,7 @@ private:
     /// Each streamed buffer holds this long a piece, in seconds.
     static constexpr double StreamPieceSeconds = 0.5;
     std::optional<AudioFile> stream;
+    std::vector<int16_t> piece;  ///< Room for one piece, kept so that refilling allocates nothing.
     std::array<unsigned, 4> streamBuffers{};
     bool streaming = false;
 };

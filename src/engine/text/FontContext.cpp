@@ -77,7 +77,7 @@ ContextPointer NewContext(FontFace face, bool rightToLeft, std::string_view lang
 }  // namespace
 
 /// Fontconfig refers to its memory by offsets, which the leak checker cannot follow, so it would report as lost what
-/// the font map still holds. The message bus library, which the window opens on a real display, keeps a buffer until
+/// the font map still holds. The session bus connection that SDL opens for a real window is kept by libdbus until
 /// the process ends.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:libdbus-1.so\n";
