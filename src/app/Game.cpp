@@ -4,6 +4,10 @@
 #include "backend/feedback/ErrorToast.h"
 #include "backend/feedback/LoadingOverlay.h"
 #include "backend/sync/SyncConflictDialog.h"
+#include "core/AppSettings.h"
+#include "cosmetics/ads/GoogleAdMobController.h"
+#include "cosmetics/ads/HouseCardAds.h"
+#include "cosmetics/screens/CosmeticScreens.h"
 #include "engine/objects/Application.h"
 #include "engine/objects/Screen.h"
 #include "engine/objects/Time.h"
@@ -53,7 +57,9 @@ Game::~Game() {
 }
 
 void Game::RegisterScenes() {
-    World::Current().RegisterScene(SceneId::Menu, [this] { BuildMenuScene({stores, backend, network}); });
+    World::Current().RegisterScene(SceneId::Menu, [this] {
+        AddCosmeticScreens(BuildMenuScene({stores, backend, network}), stores, backend, characters);
+    });
     World::Current().RegisterScene(SceneId::Game,
                                    [this] { AddInGameSettings(BuildGameScene(services), {stores, backend, network}); });
 }
@@ -61,6 +67,23 @@ void Game::RegisterScenes() {
 void Game::BeforeFirstScene() {
     SceneObject::CreatePersistent("Audio").Add<AudioManager>();
     SceneObject::CreatePersistent("Touch Visualizer").Add<TouchVisualizerManager>(stores);
+    StartAds();
+}
+
+void Game::StartAds() {
+    SceneObject& ads = SceneObject::CreatePersistent("Ads");
+    const ContentNode& units = AppSettings()["ads"];
+    auto& controller = ads.Add<GoogleAdMobController>(
+        ads.Add<HouseCardAds>(),
+        AdUnits{units["applicationKey"].As<std::string>(), units["banner"].As<std::string>(),
+                units["interstitial"].As<std::string>(), units["rewarded"].As<std::string>()},
+        stores.money, stores.settings);
+    const auto follow = [this] {
+        crashFilter.fullscreenAdIsOnScreen = GoogleAdMobController::FullscreenAdIsOnScreen();
+    };
+    controller.OnAdOpeningEvent.Subscribe(controller, follow);
+    controller.OnAdClosedEvent.Subscribe(controller, follow);
+    controller.OnAdFailedToShowEvent.Subscribe(controller, follow);
 }
 
 void Game::AfterFirstSceneWoke() {
@@ -72,7 +95,8 @@ void Game::AfterFirstSceneWoke() {
 
 void Game::StartSeasons(bool allowsPreview) {
     using namespace Velmora::Seasons;
-    const ServerClock clock{[this] { return backend.time.GetServerUnixTimeAsync(); }, backend.client.OnLoggedIn};
+    const ServerClock clock{[this] { return backend.time.GetServerUnixTimeAsync(); }, backend.client.OnLoggedIn,
+                            [this] { return backend.time.IsSynced() || backend.client.IsLoggedIn(); }};
     auto catalog = SeasonalCatalogSO::Read(ContentNode::Load(SeasonalCatalogSO::ResourcePath));
     SeasonalDirector& director = SeasonalDirector::Bootstrap(std::move(catalog), clock, allowsPreview);
     AddSeasonalScenery(director, SceneId::Menu);

@@ -40,6 +40,7 @@ private:
     // The start-up phases, in their order.
     void RegisterScenes();
     void BeforeFirstScene();
+    void StartAds();
     void AfterFirstSceneWoke();
     void StartSeasons(bool allowsPreview);
 

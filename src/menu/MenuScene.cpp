@@ -15,8 +15,13 @@ namespace {
 
 using namespace Kestrin::Friends;
 
-/// Gives the camera. It turns on a stand, so that its own rotation is zero in front of the start screen.
-SceneObject& BuildBackdrop(LevelAdjustmentsSO& adjustments) {
+struct Backdrop {
+    SceneObject& camera;
+    SceneObject& gymnastSpot;
+};
+
+/// The camera turns on a stand, so that its own rotation is zero in front of the start screen.
+Backdrop BuildBackdrop(LevelAdjustmentsSO& adjustments) {
     const ContentNode content = ContentNode::Load("menu.json");
     Stage::Create(adjustments);
     SceneObject::Instantiate(ReadObjectRecipe(content["scenery"])).name = "Scenery";
@@ -31,7 +36,7 @@ SceneObject& BuildBackdrop(LevelAdjustmentsSO& adjustments) {
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = content["camera"]["fieldOfView"].As<float>();
     camera.shadowRadius = content["camera"]["shadowRadius"].As<float>();
-    return eye;
+    return {eye, spot};
 }
 
 CoverQueue::Downloads CoverDownloads(BackendClient& backend) {
@@ -68,8 +73,9 @@ void AddFriends(const FriendsView& friends, const StartScreenView& start, const 
 
 }  // namespace
 
-void BuildMenuScene(const MenuServices& services) {
-    SceneObject& camera = BuildBackdrop(services.stores.adjustments);
+MenuParts BuildMenuScene(const MenuServices& services) {
+    const Backdrop backdrop = BuildBackdrop(services.stores.adjustments);
+    SceneObject& camera = backdrop.camera;
     SceneObject& controller = SceneObject::Create("Menu");
     SceneObject& canvas = AddCanvas("Menu Screens");
 
@@ -86,4 +92,5 @@ void BuildMenuScene(const MenuServices& services) {
     auto& animations = controller.Add<UIAnimations>(AnimatedParts(view, camera));
     auto& covers = controller.Add<CoverQueue>(services.stores.storage, CoverDownloads(services.backend.client));
     AddFriends(friends, view.start, services, controller.Add<UIMenu>(services, view, animations, covers), camera);
+    return {canvas, view.start, backdrop.gymnastSpot};
 }

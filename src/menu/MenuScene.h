@@ -1,6 +1,14 @@
 #pragma once
 
 #include "menu/MenuServices.h"
+#include "menu/MenuView.h"
+
+/// What the screens that the app adds to the menu stand on.
+struct MenuParts {
+    SceneObject& canvas;
+    StartScreenView start;
+    SceneObject& gymnastSpot;  ///< Where the character stands, turned towards the camera.
+};
 
 /// Creates the objects of the menu scene: the backdrop of assets/menu.json, the screens and their controllers.
-void BuildMenuScene(const MenuServices& services);
+MenuParts BuildMenuScene(const MenuServices& services);

@@ -61,6 +61,10 @@ void SeasonalDirector::Update() {
 void SeasonalDirector::Refresh() {
     nextRefreshTime.reset();
     refreshRequested = false;
+    if (!clock.canBeAsked()) {
+        nextRefreshTime = Time::Real() + catalog.retryIntervalSeconds;
+        return;
+    }
     std::ignore = StartRoutine(ApplyServerDate());
 }
 

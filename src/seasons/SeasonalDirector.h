@@ -10,6 +10,9 @@ struct ServerClock {
     /// Unix milliseconds, or nothing while the server cannot be asked.
     std::function<Task<std::optional<int64_t>>()> unixMillis;
     Event<>& loggedIn;
+    /// False while asking is sure to give nothing, such as before a sign-in: the refresh then fails at once,
+    /// without starting any work.
+    std::function<bool()> canBeAsked = [] { return true; };
 };
 
 /// Chooses the event of the day, again and again for as long as the game runs, and tells whoever shows it. Until the

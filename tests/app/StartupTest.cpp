@@ -39,6 +39,7 @@ protected:
     const std::string data = folder / "data";
     const std::string game = Files::ProgramFolder() / "velmora";
     const std::string drive = Files::ProgramFolder() / "velmora-drive";
+    const std::string server = Files::ProgramFolder() / "velmora-server";
 };
 
 TEST_F(StartupTest, WhatCannotWorkEndsWithOneLine) {
@@ -47,7 +48,9 @@ TEST_F(StartupTest, WhatCannotWorkEndsWithOneLine) {
         {{game, "--frobnicate"}, "--frobnicate"},
         {{game, "--size", "big"}, "--size"},
         {{game, "--offline", "--server", "https://localhost"}, "--server"},
-        {{drive, "--offline", "--data", folder / "file/data"}, "Cannot write to the data folder"},
+        {{drive, "--offline", "--data", folder / "file/data"}, "velmora-drive: Cannot write to the data folder"},
+        {{server, "--data", data, "--frobnicate"}, "velmora-server: The following argument was not expected"},
+        {{server, "--port", "0"}, "--data is required"},
         {{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", game, "--data", data}, "display"},
         {{"env", "__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent", drive, "--data", data}, "OpenGL"},
     };

@@ -55,6 +55,13 @@ Reply Reward(Call& call, const ShopFeed& feed, const DTOs::ClaimDailyRewardReque
 
 void AddShopEndpoints(Router& router, ShopFeed& feed) {
     router.Add("GET /v1/shop", [&](Call& call) { return Page(call, feed); });
+    router.Add("GET /v1/shop/thumbnails/{}",
+               [&](Call& call) {
+                   const std::string* picture = feed.Thumbnail(call.parameter);
+                   Demand(picture != nullptr, Status::NotFound, "No such picture");
+                   return Reply::Image(*picture);
+               },
+               {Access::Anyone});
     const auto refresh = [&](Call&) {
         feed.Reload();
         return Reply();

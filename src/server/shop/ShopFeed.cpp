@@ -4,7 +4,16 @@
 #include "core/Files.h"
 
 ShopFeed::ShopFeed(const std::filesystem::path& dataFolder) : ownFile(dataFolder / "shop.json") {
+    for (const auto& entry : std::filesystem::directory_iterator(Assets::Path("server/thumbnails"))) {
+        if (entry.path().extension() != ".webp") continue;
+        thumbnails.emplace(entry.path().filename().string(), Files::Read(entry.path()).value_or(""));
+    }
     Reload();
+}
+
+const std::string* ShopFeed::Thumbnail(std::string_view fileName) const {
+    const auto found = thumbnails.find(fileName);
+    return found == thumbnails.end() ? nullptr : &found->second;
 }
 
 void ShopFeed::Reload() {
@@ -22,8 +31,13 @@ void ShopFeed::Reload() {
 std::vector<ShopFeed::Offer> ShopFeed::Current(UtcTime now) const {
     const std::lock_guard lock(mutex);
     std::vector<Offer> current;
-    std::ranges::copy_if(offers, std::back_inserter(current), [&](const Offer& offer) {
-        return offer.PublishedUtc <= now && now < offer.Item.ExpirationUtc.value_or(UtcTime::max());
-    });
+    for (Offer offer : offers) {
+        if (now < offer.PublishedUtc) continue;
+        if (offer.RenewsEveryDays > 0 && !offer.Item.ExpirationUtc) {
+            const std::chrono::microseconds round = std::chrono::days(offer.RenewsEveryDays);
+            offer.Item.ExpirationUtc = offer.PublishedUtc + ((now - offer.PublishedUtc) / round + 1) * round;
+        }
+        if (now < offer.Item.ExpirationUtc.value_or(UtcTime::max())) current.push_back(std::move(offer));
+    }
     return current;
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/json/Record.h"
+#include "core/net/MessageExtensions.h"
 #include "scene/level/LevelDataLimits.h"
 
 TEST(LevelDataLimits, HoldAtTheirEdges) {
@@ -30,4 +31,30 @@ TEST(LevelDataLimits, ClampingTouchesOnlyWhatIsSet) {
     LevelDataLimits::ClampAdjustments(adjustments);
     EXPECT_EQ(ToJson(adjustments),
               R"({"GravityMultiplier":1.0,"BarTension":2.0,"SkyIndex":0,"SecondaryColor":"#102030FF"})");
+}
+
+TEST(LevelFraming, TakesThePublishedBitsAndACutFrameIsAnEmptyMap) {
+    const auto framedBits = [](const auto& value) {
+        Message message;
+        return MessageExtensions::AddFramed(message, value).WrittenBits();
+    };
+    EXPECT_EQ(framedBits(LevelAdjustments()), 8 + 6);
+    EXPECT_EQ(framedBits(LevelTransform{.Index = 84, .PosY = 3.8f}), 16 + 224);
+    EXPECT_EQ(framedBits(LevelData()), 8 + 55) << "two empty texts, three empty lists, the flag, no adjustments";
+
+    const LevelData map{
+        .MapId = "a", .BarTransforms = {{.Index = 1}}, .LevelAdjustments = LevelAdjustments{.SkyIndex = 3}};
+    Message whole;
+    MessageExtensions::AddFramed(whole, map).AddInt(7);
+    const Bytes bytes(whole.AsDatagram().begin(), whole.AsDatagram().end());
+    EXPECT_EQ(MessageExtensions::GetFramed<LevelData>(whole), map);
+    EXPECT_EQ(whole.GetInt(), 7);
+
+    Message unset;
+    MessageExtensions::AddFramed(unset, LevelData());
+    EXPECT_EQ(MessageExtensions::GetFramed<LevelData>(unset).LevelAdjustments, LevelAdjustments()) << "never null";
+
+    Message cut(ByteView(bytes).first(bytes.size() - 6));
+    EXPECT_EQ(MessageExtensions::GetFramed<LevelData>(cut), LevelData());
+    EXPECT_EQ(cut.UnreadBits(), 0);
 }

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cosmetics/builder/CosmeticIcons.h"
+#include "cosmetics/colors/ColorPickerController.h"
+#include "cosmetics/colors/GradientSlider.h"
+#include "cosmetics/stores/CharacterSelectionSO.h"
+#include "engine/ui/Widgets.h"
+#include "storage/MoneyDataSO.h"
+
+/// Prices as the wardrobe writes them: "250 §", "40 Regrabs".
+namespace CosmeticPriceLabel {
+constexpr std::string_view CurrencySymbol = "§";
+std::optional<std::string> Format(int price, PriceType priceType, const std::string& sticksText,
+                                  const std::string& regrabsText);
+}  // namespace CosmeticPriceLabel
+
+namespace SkinToneProximity {
+/// Whether the colour lies within `threshold` of the line from the darkest to the lightest skin tone, in RGB.
+bool IsTooClose(const SerializableColor& color, const SerializableColor& darkestSkinTone,
+                const SerializableColor& lightestSkinTone, float threshold);
+}  // namespace SkinToneProximity
+
+/// The wardrobe's widgets. Every button of the screen is made by `makeButton`, with children named "ItemIcon" (an
+/// image), "ItemLock" (the lock badge) and "ItemGlyph" (a label of the icon font, shown in place of the image).
+struct WardrobeView {
+    SceneObject* screen = nullptr;
+    SceneObject* categoryParent = nullptr;  ///< The tab row.
+    SceneObject* cosmeticParent = nullptr;  ///< The grid.
+    Button* buyButton = nullptr;
+    Label* buyText = nullptr;
+    Label* moneyText = nullptr;
+    Button* applyButton = nullptr;
+    ColorPickerController* colorPickerController = nullptr;
+    GradientSlider* gradientSlider = nullptr;
+    std::function<Button&(SceneObject& parent)> makeButton;
+};
+
+/// Dresses the preview: tabs of gender and categories, a grid of items, editors for an item's colours, skin tone
+/// and country, a buy button for locked items and an apply button that saves the look.
+class CosmeticSelector final : public Component {
+public:
+    static constexpr float SlideInSeconds = 0.5f;
+    static constexpr std::string_view RegrabsTextKey = "Regrabs";
+    static constexpr std::string_view SticksTextKey = "Sticks";
+
+    struct Stores {
+        CharacterSelectionSO& characterSelectionSO;
+        const CharacterDefinitionsSO& characterDefinitionsSO;
+        CosmeticInventoriesSO& cosmeticInventoriesSO;
+        MoneyDataSO& moneyDataSO;
+    };
+
+    CosmeticSelector(Stores stores, WardrobeView view);
+
+    Color selectedImageColor;
+    Color attributeButtonColor;
+    SerializableColor lightestSkinTone{255, 224, 196, 255};
+    SerializableColor darkestSkinTone{92, 56, 38, 255};
+    float skinToneThreshold = 0.18f;
+
+    void BuySelectedItem();
+    void ApplyPreviewSelection();
+
+    // For the tests, which play the screen as a player does.
+    void SelectGenderCategory();
+    void SelectCategory(CharacterCategory category);
+    bool IsGenderSelected() const { return isGenderSelected; }
+    const CosmeticItem* CurrentSelectedItem() const { return currentSelectedItem; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    const CharacterDefinitionSO& Definition() const;
+    void LoadCosmetics();
+    void LoadGenders();
+    void LoadCategory();
+    Button& PooledButton(size_t index);
+    void SetupCosmeticButton(size_t index, std::string name, std::shared_ptr<Texture> icon,
+                             std::function<void()> onClick, bool isSelected, bool isValidSelection,
+                             float animationDelay, float zoom = 1, Vector2 offset = {});
+    void DeactivateFrom(size_t index);
+    void SelectGender(Gender gender);
+    void SelectCosmeticItem(const CosmeticItem& item, size_t buttonIndex);
+    void LoadAttributeButtons(bool animate);
+    void SetupAttributeButton(size_t index, CosmeticAttributeKey key, bool animate);
+    void ClearAttributeButtons();
+    void SelectAttribute(CosmeticAttributeKey key, int buttonIndex);
+    void ShowAttributeEditor(CosmeticAttributeKey key);
+    void HideEditors();
+    void ShowCountries(const CosmeticAttributeDefinition& attribute);
+    void SelectCountryTexture(const std::string& countryKey, size_t buttonIndex);
+    void OnColorPickerChanged(std::optional<SerializableColor> color);
+    void ApplyPreviewColor(std::optional<SerializableColor> color);
+    const CosmeticAttributeDefinition* PreviewedAttribute(CosmeticAttributeKey key) const;
+    void RefreshSelectionIcons();
+    void RefreshCategoryIcons(Gender gender, CharacterCategory category);
+    void UpdateBuyButton();
+    void UpdateLocalization();
+    void UpdateMoneyText();
+    void Tint(Button& button, const Color& color);
+    void Pulse(SceneObject& object);
+    Button* ActivePooled(int index) const;
+
+    Stores stores;
+    WardrobeView view;
+    CosmeticIcons icons;
+    Button* genderButton = nullptr;
+    std::map<CharacterCategory, Button*> categoryButtons;
+    std::vector<Button*> cosmeticButtons;
+    std::vector<Button*> attributeButtons;
+    bool isGenderSelected = false;
+    CharacterCategory selectedCategory = CharacterCategory::HAT;
+    Color disabledImageColor;
+    int selectedCosmeticIndex = -1;
+    const CosmeticItem* currentSelectedItem = nullptr;
+    int selectedAttributeIndex = -1;
+    CosmeticAttributeKey selectedAttributeKey = CosmeticAttributeKey::SkinTone;
+    bool isAttributeSelected = false;
+    std::string sticksText;
+    std::string regrabsText;
+    std::unique_ptr<Lifetime> whileEnabled;
+};

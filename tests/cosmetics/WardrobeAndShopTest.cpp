@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "core/Files.h"
+#include "cosmetics/ads/GoogleAdMobController.h"
+#include "cosmetics/ads/HouseCardAds.h"
+#include "cosmetics/colors/ColorPickerController.h"
+#include "engine/ui/graphics/UiImage.h"
+#include "menu/MenuPlayer.h"
+#include "support/LogCapture.h"
+#include "support/TestServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace MenuPlayer;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+
+/// A new player in the menu against the real server, with taps as the only input.
+class WardrobeAndShopTest : public testing::Test {
+protected:
+    WardrobeAndShopTest() {
+        Files::Write(browser / "xdg-open", "#!/bin/sh\nprintf %s \"$1\" >> \"$0.got\"\n");
+        fs::permissions(browser / "xdg-open", fs::perms::owner_all);
+        setenv("PATH", (browser.Path().string() + ":" + oldPath).c_str(), 1);
+        AwaitSignIn(game);
+    }
+    ~WardrobeAndShopTest() override {
+        setenv("PATH", oldPath.c_str(), 1);
+        EXPECT_THAT(log.errors, IsEmpty());
+    }
+
+    void Taps(std::initializer_list<const char*> labels) {
+        for (const char* label : labels) TapSoon(game, label);
+    }
+
+    int Money() { return game.State()["money"]; }
+    PlayerStores& Stores() { return game->Stores(); }
+    bool Owns(CharacterCategory category, int index) {
+        return Stores().inventories.IsUnlocked(Gender::MALE, category, index);
+    }
+    std::string RewardText() {
+        const auto texts = TextsOf(game, "DailyRewardText");
+        return texts.empty() ? "" : texts.front();
+    }
+
+    /// Shows a rewarded card and closes it after so many seconds.
+    void WatchCard(double seconds) {
+        TapSoon(game, "WatchAd");
+        ASSERT_TRUE(game.Shows("CloseAd"));
+        game.Do("step {}", seconds);
+        game.Tap("CloseAd");
+        EXPECT_FALSE(game.Shows("CloseAd"));
+    }
+
+    const std::string oldPath = std::getenv("PATH");
+    TemporaryFolder browser;
+    LogCapture log;
+    TestServer server;
+    LocalGame game{server.OptionsForGame()};
+};
+
+TEST_F(WardrobeAndShopTest, TheDailyRewardIsClaimedOnceAndCountsDown) {
+    ASSERT_TRUE(ComesToShow(game, "Claim +50 §"));
+    EXPECT_EQ(RewardText(), "Daily reward ready");
+    TapSoon(game, "DailyReward");
+    ASSERT_TRUE(game.WaitUntil([&] { return Money() == 50; }));
+    EXPECT_THAT(RewardText(), MatchesRegex("Daily reward\n\\+50 §\nin (24:00:00|23:59:5.)"));
+    EXPECT_FALSE(game.Shows("Claim +50 §"));
+
+    game.Do("step 2");
+    EXPECT_THAT(RewardText(), HasSubstr("in 23:59:5"));
+    game.Ask("tap DailyReward");
+    game.Do("wait 1");
+    EXPECT_EQ(Money(), 50) << "the reward is not due again";
+}
+
+TEST_F(WardrobeAndShopTest, ARewardedCardPaysOnlyWhenWatchedToTheEnd) {
+    WatchCard(1);
+    EXPECT_EQ(Money(), 0);
+    WatchCard(HouseCardAds::RewardSeconds + 0.5);
+    EXPECT_EQ(Money(), GoogleAdMobController::MoneyPerReward);
+}
+
+TEST_F(WardrobeAndShopTest, ItemsAreBoughtRefusedUnlockedByCountsAndRecoloured) {
+    Stores().money.UpdateMoney(60);
+    for (int i = 0; i < 5; ++i) Stores().money.AddRegrab();
+    Taps({"Wardrobe", "Category 0"});
+    EXPECT_FALSE(game.Shows("Item 11")) << "the shop's items stay hidden until they are owned";
+    Taps({"Item 5", "Buy"});
+    EXPECT_FALSE(Owns(CharacterCategory::HAT, 5)) << "250 § is more than the player has";
+    EXPECT_EQ(Money(), 60);
+
+    Taps({"Item 1"});
+    EXPECT_THAT(TextsOf(game, "Buy"), ElementsAre("50 §"));
+    Taps({"Buy"});
+    EXPECT_TRUE(Owns(CharacterCategory::HAT, 1));
+    EXPECT_EQ(Money(), 10);
+    EXPECT_FALSE(game.Shows("Buy"));
+
+    Taps({"Item 3"});
+    EXPECT_THAT(TextsOf(game, "Buy"), ElementsAre("5 Regrabs"));
+    Taps({"Buy"});
+    EXPECT_TRUE(Owns(CharacterCategory::HAT, 3));
+    EXPECT_EQ(game.State()["regrabs"], 5) << "a count is reached, not spent";
+
+    Taps({"Category 2", "Attribute 1"});
+    ASSERT_TRUE(game.Shows("ColorArea"));
+    game.Do("mouse 0.2 0.5 down");
+    game.Do("mouse 0.2 0.5 up");
+    game.Do("step 0.5");
+    const auto color =
+        Stores().characterSelection.GetPreviewAttributeColor(CharacterCategory::BODY, CosmeticAttributeKey::MainColor);
+    ASSERT_TRUE(color.has_value());
+    auto& picker = *World::Current().SceneRoot().GetInChildren<ColorPickerController>();
+    picker.onColorChanged.Raise(SerializableColor{180, 140, 110, 255});
+    EXPECT_EQ(
+        Stores().characterSelection.GetPreviewAttributeColor(CharacterCategory::BODY, CosmeticAttributeKey::MainColor),
+        color)
+        << "a leotard of the skin's colour is refused";
+    Taps({"ApplyLook"});
+    const CharacterSelection& saved = Stores().characterSelection.CharacterSelection();
+    EXPECT_EQ(saved.FindCategory(CharacterCategory::HAT)->selectedIndex, 3);
+    EXPECT_EQ(saved.FindCategory(CharacterCategory::BODY)->GetAttribute(CosmeticAttributeKey::MainColor).colorValue,
+              color);
+}
+
+TEST_F(WardrobeAndShopTest, EveryKindOfOfferIsTaken) {
+    Taps({"Shop"});
+    ASSERT_TRUE(ComesToShow(game, "Get it"));
+    EXPECT_THAT(TextsOf(game, "OfferTitle"), ElementsAre("Party hat", "Jet pack", "Wings of the week"));
+    EXPECT_EQ(TextsOf(game, "OfferCountdown").size(), 1u);
+    ASSERT_TRUE(game.WaitUntil([] {
+        return World::Current().SceneRoot().Find("Thumbnail")->Get<UiImage>()->texture != nullptr;
+    })) << "the server serves the pictures";
+
+    Taps({"Get it"});
+    EXPECT_TRUE(Owns(CharacterCategory::HAT, 11));
+    Taps({"Back", "Wardrobe", "Category 0"});
+    EXPECT_TRUE(game.Shows("Item 11")) << "a hidden item shows once it is owned";
+    Taps({"ApplyLook", "Shop"});
+    EXPECT_EQ(Stores().characterSelection.GetSelectionIndex(CharacterCategory::HAT), 11);
+
+    TapSoon(game, "Watch");
+    game.Do("step {}", HouseCardAds::RewardSeconds + 0.5);
+    game.Tap("CloseAd");
+    EXPECT_TRUE(Owns(CharacterCategory::BACKPACK, 3));
+    EXPECT_THAT(TextsOf(game, "OfferAction"), ElementsAre("Unlocked", "Unlocked", "Visit"));
+
+    Taps({"Visit", "Visit"});
+    EXPECT_TRUE(Owns(CharacterCategory::BACKPACK, 4));
+    EXPECT_EQ(Stores().characterSelection.GetSelectionIndex(CharacterCategory::BACKPACK), 4);
+    ASSERT_TRUE(game.WaitUntil([&] { return fs::exists(browser / "xdg-open.got"); }));
+    EXPECT_THAT(TextsOf(game, "OfferAction"), ElementsAre("Unlocked", "Unlocked", "Visit")) << "a link stays a link";
+}
+
+}  // namespace
