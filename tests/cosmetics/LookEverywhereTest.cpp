@@ -92,3 +92,35 @@ TEST_F(LookEverywhereTest, AnotherPlayerSeesTheLookInARoom) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UIPlayerModelTest, TheMenusFigureRebuildsOnlyWhatChanged) {
+    LocalGame game;
+    game.Do("step 0.5");
+    auto& model = *World::Current().FindFirst<UIPlayerModel>();
+    CharacterSelectionSO& selection = game->Stores().characterSelection;
+    const auto parts = [&] {
+        std::map<CharacterCategory, const SceneObject*> shown;
+        for (const CharacterCategory category : AllCharacterCategories) shown[category] = model.PartOf(category);
+        return shown;
+    };
+    const auto before = parts();
+    EXPECT_EQ(before.at(CharacterCategory::BODY)->name, "maleSinglet");
+
+    selection.SelectPreviewCosmeticItem(CharacterCategory::HAT, 5);
+    auto after = parts();
+    EXPECT_EQ(after.at(CharacterCategory::HAT)->name, "cowboyHat");
+    after.erase(CharacterCategory::HAT);
+    for (const auto& [category, part] : after) EXPECT_EQ(part, before.at(category)) << "only the hat is new";
+
+    const auto hat = parts();
+    selection.SetPreviewAttributeColor(CharacterCategory::BODY, CosmeticAttributeKey::MainColor,
+                                       SerializableColor{10, 200, 30, 255});
+    EXPECT_EQ(parts(), hat) << "a colour makes no part";
+
+    selection.SelectPreviewGender(Gender::FEMALE);
+    EXPECT_EQ(model.PartOf(CharacterCategory::BODY)->name, "femaleLeotard");
+}
+
+}  // namespace
