@@ -55,5 +55,9 @@ void CheckHostileChatLine(benchmark::State& state, std::string_view piece) {
 }
 BENCHMARK_CAPTURE(CheckHostileChatLine, at, "at")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CheckHostileChatLine, dotted, "a.")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CheckHostileChatLine, mailed, "a@")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CheckHostileChatLine, dialled, "1-")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CheckHostileChatLine, addressed, "1 a ")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CheckHostileChatLine, spoken, "a dot ")->Unit(benchmark::kMillisecond);
 
 }  // namespace

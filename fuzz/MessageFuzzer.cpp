@@ -35,8 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DeserializeAsEach<Acknowledgement, Heartbeat, DisconnectNotice, CharacterSelection>(datagram);
 
     RoomCodec::ReadId<ServerToClientId>(datagram);
-    ReadAsEach<PlayerConnectionData, ToServer::ChatTranslateMessage, ToClient::SpawnPlayer, ToClient::ChatMessage,
-               ToClient::UpdateMap, ToClient::SetMovementRate, ToClient::ChatDeliveryFailed>(datagram);
+    ReadAsEach<PlayerConnectionData, ToServer::ChatMessage, ToServer::ChatTranslateMessage, ToServer::KickPlayer,
+               ToServer::UpdateMovement, ToServer::CannedChatMessage>(datagram);
+    ReadAsEach<ToClient::SpawnPlayer, ToClient::ChatMessage, ToClient::ChatBlockedMessage,
+               ToClient::ChatTranslateMessage, ToClient::UpdateMap, ToClient::UpdateMovement, ToClient::KickPlayer,
+               ToClient::SetMovementRate, ToClient::ChatDeliveryFailed, ToClient::ChatTranslationFailed>(datagram);
     ReadPose(datagram);
     return 0;
 }

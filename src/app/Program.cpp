@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <cerrno>
 #include <csignal>
 
 namespace {
@@ -25,7 +26,7 @@ int RunProgram(int argc, char** argv, const std::string& description, const std:
         if (auto options = GameOptions::Parse(argc, argv, description)) work(std::move(*options));
         return 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "velmora: {}\n", error.what());
+        fmt::print(stderr, "{}: {}\n", program_invocation_short_name, error.what());
         return 1;
     }
 }

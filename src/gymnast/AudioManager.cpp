@@ -12,7 +12,8 @@ Sound LoadSound(const ContentNode& entry) {
     Sound sound{entry["name"].As<std::string>(), entry["clip"].As<std::string>(), entry.Get("volume", 1.0f),
                 entry.Get("pitch", 1.0f),        entry.Get("loop", false),        entry.Get("isMusic", false)};
     const AudioGroup group = sound.isMusic ? AudioGroup::Music : AudioGroup::Sounds;
-    sound.source = std::make_unique<AudioSource>(AudioClip::Load(sound.clip), group, sound.loop);
+    sound.source = sound.isMusic ? std::make_unique<AudioSource>(AudioFile(sound.clip), group, sound.loop)
+                                 : std::make_unique<AudioSource>(AudioClip::Load(sound.clip), group, sound.loop);
     return sound;
 }
 
@@ -30,6 +31,10 @@ void AudioManager::Awake() {
     singleton = this;
     Object().MakePersistent();
     Play("Music");
+}
+
+void AudioManager::Update() {
+    for (const Sound& sound : sounds) sound.source->Feed();
 }
 
 const Sound* AudioManager::Find(std::string_view name) const {

@@ -19,8 +19,8 @@ struct Sound {
     std::unique_ptr<AudioSource> source;
 };
 
-/// Plays the game's sounds by name, and the music from the moment it wakes. It outlives scenes; a second one
-/// destroys its own object.
+/// Plays the game's sounds by name, and the music from the moment it wakes; the music streams from its file. It
+/// outlives scenes; a second one destroys its own object.
 class AudioManager : public Component {
 public:
     /// Reads the sound list and its clips. Throws `AssetError`.
@@ -35,6 +35,7 @@ public:
 
 private:
     void Awake() override;
+    void Update() override;
 
     std::vector<Sound> sounds;
 };

@@ -49,9 +49,9 @@ int main(int argc, char** argv) {
     auto* ban = flags.add_subcommand("ban", "Ban an account");
     ban->add_option("ID", id, "The account's id")->required();
     ban->add_option("REASON", reason, "What the player is told")->required();
-    CLI11_PARSE(flags, argc, argv);
 
     try {
+        flags.parse(argc, argv);
         if (*admin) {
             ChangeAccount(options.dataFolder, id, [&](Db& db) { return Accounts::GrantAdmin(db, id); });
         } else if (*ban) {
@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
             Serve(options);
         }
         return 0;
+    } catch (const CLI::Success& help) {
+        return flags.exit(help);
     } catch (const std::exception& error) {
         fmt::print(stderr, "velmora-server: {}\n", error.what());
         return 1;

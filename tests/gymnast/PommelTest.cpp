@@ -101,6 +101,19 @@ protected:
         return turn;
     }
 
+    /// Over one circle, knees and ankles above the horse stay that far above its leather.
+    void ExpectLegsAboveTheLeather(float clearance) {
+        for (int step = 0; step < 63; ++step) {
+            Step();
+            for (const Bone bone : {Bone::LeftShin, Bone::RightShin, Bone::LeftFoot, Bone::RightFoot}) {
+                const Vector3 joint = hands->characterTransforms[bone].Position();
+                const bool isOverTheHorse = std::abs(joint.x) < 2 && std::abs(joint.z) < 0.45f;
+                if (isOverTheHorse) ASSERT_GT(joint.y, LeatherHeight + clearance) << "step " << step;
+            }
+        }
+    }
+
+    static constexpr float LeatherHeight = 2;
     SceneObject& horse = Place(Tags::Pommel, {0, 1.25f, 0});
 };
 
@@ -118,12 +131,7 @@ TEST_F(PommelTest, CirclesRunByThemselvesEitherWayRoundWithTheLegsClearOfTheHors
         Mount();
         Step(0.5f);
         EXPECT_NEAR(TurnDuring(2.5f), isReversed ? 720 : -720, 25);
-        for (int step = 0; step < 63; ++step) {
-            Step();
-            for (const Bone bone : {Bone::LeftShin, Bone::RightShin, Bone::LeftFoot, Bone::RightFoot}) {
-                ASSERT_GT(hands->characterTransforms[bone].Position().y, 2.2f);
-            }
-        }
+        ExpectLegsAboveTheLeather(0.2f);
     }
 }
 
@@ -152,6 +160,7 @@ TEST_F(PommelTest, DoubleTapsToggleFlairsAndTheHandstand) {
     DoubleTap(1, {0.2f, 0.5f});
     Step(0.3f);
     EXPECT_EQ(hands->StraddleValue(), 1);
+    ExpectLegsAboveTheLeather(0.1f);  // The wide legs of a flair swing round the horse.
 
     DoubleTap(2, {0.8f, 0.5f});
     Step(2);

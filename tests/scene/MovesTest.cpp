@@ -74,7 +74,12 @@ TEST_F(MovesTest, PumpingSwingsGiantsOnEveryBarFromEitherSide) {
     for (const auto& [map, held] : maps) {
         for (const bool isLeft : {true, false}) {
             Open(map);
-            Spawner::singleton->SpawnerButtonClick(*Spawner::singleton->places.SpawnBar(), isLeft);
+            // The buttons of the starting bar come first. They float over the bar, so the camera has to settle.
+            Performer::Run("tap Spawn");
+            Step(1);
+            Performer::Run(isLeft ? "tap SpawnLeft" : "tap SpawnRight");
+            Step(0.1f);
+            Performer::Run("tap hud.done");
             Pump(9, 0.5f);
             EXPECT_GT(Turned() * (isLeft ? 1 : -1), 4 * 360) << map << (isLeft ? " from the left" : " from the right");
             EXPECT_EQ(Held(), held) << map;

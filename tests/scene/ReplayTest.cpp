@@ -3,6 +3,7 @@
 #include "core/Files.h"
 #include "core/Process.h"
 #include "core/ScopeExit.h"
+#include "engine/render/ParticleSystem.h"
 #include "gymnast/Hands.h"
 #include "gymnast/replay/ReplayManager.h"
 #include "scene/Spawner.h"
@@ -10,6 +11,7 @@
 #include "scene/replay/ReplayVideoRecorder.h"
 #include "support/LocalGame.h"
 #include "support/LogCapture.h"
+#include "support/PerformedGame.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -66,6 +68,44 @@ TEST(ReplayTest, TheSliderRunsTimeBackwardsAndSpringsBack) {
     game.Do("lift 1");
     game.Do("step 2");
     EXPECT_TRUE(game.Shows("1.0"));
+}
+
+TEST(ReplayTest, ARegrabSparksAgainWhereItHappenedAndTheRingsSwingAsTheyDid) {
+    PerformedGame player;
+    player.Open("High Bar");
+    player.SwingTo(0);
+    player.Shape(0.35f);
+    player.SwingTo(88);
+    player.TapRelease();
+    player.Shape(0.3f, 1);
+    player.Step(0.5f);
+    player.Shape(0.3f);
+    ASSERT_TRUE(player.StepUntil([] { return Performer::Gymnast().IsGrabbed(); }, 1.5f));
+    ASSERT_EQ(player.game.State()["regrabs"], 1);
+    const float catchFrame = Scene().Replay()->CurrentReplay();
+    const Vector3 bar = Scene().Bars()[0]->Position();
+    player.LiftAll();
+    player.Step(3);
+    const ParticleSystem& sparks = *Scene().Object().Find("regrab")->Get<ParticleSystem>();
+    ASSERT_EQ(sparks.ParticleCount(), 0);
+
+    player.game.Tap("Replay");
+    ASSERT_TRUE(player.StepUntil([&] { return sparks.ParticleCount() > 0; }, 10));
+    EXPECT_NEAR(Scene().Replay()->CurrentReplay(), catchFrame, 1.5f);
+    EXPECT_LT(glm::distance(sparks.Object().Position(), bar), 0.3f);
+
+    player.Open("Rings");
+    player.Shape(0.6f);
+    player.Step(1.5f);
+    const Rigidbody& ring = *Scene().FootBalls()[0];
+    const auto swungFrame = static_cast<float>(Scene().Replay()->FrameCount());
+    const Vector3 swung = ring.Position();
+    player.LiftAll();
+    player.Step(1);
+    ASSERT_GT(glm::distance(ring.Position(), swung), 0.05f) << "The rings move on";
+    player.game.Tap("Replay");
+    ASSERT_TRUE(player.StepUntil([&] { return Scene().Replay()->CurrentReplay() > swungFrame - 0.5f; }));
+    EXPECT_LT(glm::distance(ring.Object().Position(), swung), 0.01f);
 }
 
 class VideoTest : public testing::Test {

@@ -16,6 +16,8 @@ public:
 
     void Kill();
 
+    pid_t Id() const { return process.Id(); }
+
 private:
     Process process;
     bool killed = false;

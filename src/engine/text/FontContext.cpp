@@ -77,9 +77,10 @@ ContextPointer NewContext(FontFace face, bool rightToLeft, std::string_view lang
 }  // namespace
 
 /// Fontconfig refers to its memory by offsets, which the leak checker cannot follow, so it would report as lost what
-/// the font map still holds.
+/// the font map still holds. The session bus connection that SDL opens for a real window is kept by libdbus until
+/// the process ends.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libdbus-1.so\n";
 }
 
 /// A run without leaks prints nothing.

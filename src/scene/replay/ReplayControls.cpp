@@ -17,8 +17,12 @@ constexpr float SpringBackRate = 5;
 constexpr float NoticeSeconds = 6;
 constexpr float NoticeFadeSeconds = 0.4f;
 
+ReplayVideoRecorder* FindRecorder() {
+    return World::Current().PersistentRoot().GetInChildren<ReplayVideoRecorder>();
+}
+
 ReplayVideoRecorder& FindOrCreateRecorder(NativeReplayRecorder& screenRecorder) {
-    if (auto* existing = World::Current().PersistentRoot().GetInChildren<ReplayVideoRecorder>()) return *existing;
+    if (auto* existing = FindRecorder()) return *existing;
     auto& recorder = SceneObject::CreatePersistent("Replay Video Recorder").Add<ReplayVideoRecorder>(screenRecorder);
     recorder.Saved.Subscribe(
         [](const std::string& path) { Log::Info("Replay video saved to native library: {}", path); });
@@ -32,6 +36,8 @@ ReplayControls::ReplayControls(Spawner& spawner, const ReplayView& view) : spawn
     view.toggle->clicked.Subscribe(spawner, [this] { Replay(); });
     view.record->clicked.Subscribe(spawner, [this] { RecordReplay(); });
     view.speedKnob->anchoredPosition.y = RestOffset;
+    // An export that an earlier scene began goes on, and its button with it.
+    if (auto* existing = FindRecorder()) Attach(*existing);
 }
 
 void ReplayControls::Replay() {
@@ -70,12 +76,14 @@ void ReplayControls::RecordReplay() {
 }
 
 ReplayVideoRecorder& ReplayControls::Recorder() {
-    if (replayVideoRecorder) return *replayVideoRecorder;
-    ReplayVideoRecorder& recorder = FindOrCreateRecorder(spawner.services.screenRecorder);
+    if (!replayVideoRecorder) Attach(FindOrCreateRecorder(spawner.services.screenRecorder));
+    return *replayVideoRecorder;
+}
+
+void ReplayControls::Attach(ReplayVideoRecorder& recorder) {
     recorder.Saved.Subscribe(spawner, [this](const std::string& path) { Announce("replay.video_saved", path); });
     recorder.Failed.Subscribe(spawner, [this](const std::string&) { Announce("replay.video_failed"); });
     replayVideoRecorder = recorder;
-    return recorder;
 }
 
 void ReplayControls::Announce(std::string_view key, const std::string& detail) {

@@ -22,6 +22,8 @@ private:
     void RecordReplay();
     void SetReplaySpeed(float newReplaySpeed);
     ReplayVideoRecorder& Recorder();
+    /// Shows the recorder's answers on this scene.
+    void Attach(ReplayVideoRecorder& recorder);
     void Announce(std::string_view key, const std::string& detail = {});
 
     Spawner& spawner;

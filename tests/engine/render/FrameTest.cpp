@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/objects/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Materials.h"
@@ -52,6 +54,7 @@ TEST_F(FrameTest, AMeshIsLitAndCastsAShadowFromQualityOne) {
         Graphics::Current().SetQuality(quality);
         Graphics::Current().SetRenderScale(quality == 2 ? 0.5f : 1);
         Draw();
+        KeepPicture(frame, fmt::format("lit-mesh-quality-{}", quality));
         EXPECT_TRUE(IsRed(At({0, 3, -1})));
         EXPECT_GT(At({-0.6f, 3.6f, -0.5f}).r, At({0.6f, 2.4f, -0.5f}).r + 50);
         const float darkening = Brightness(At({-3, 0, 0})) - Brightness(At({3, 0, 0}));

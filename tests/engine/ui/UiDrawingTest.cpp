@@ -20,11 +20,12 @@ protected:
     }
 
     /// The widths of the stretches of columns that hold ink, from the left.
-    std::vector<int> InkRuns(std::string_view text) {
+    std::vector<int> InkRuns(std::string_view text, std::string_view pictureName = {}) {
         const auto label = AddLabel(canvas).Tinted(Color::Black());
         label->font.size = 150;
         label->SetText(text);
         const Bitmap frame = Frame();
+        if (!pictureName.empty()) KeepPicture(frame, pictureName);
         label.Object().Destroy();
 
         std::vector<int> runs;
@@ -47,7 +48,7 @@ TEST_F(UiDrawingTest, ArabicLettersAreJoinedAndRunFromTheRight) {
     EXPECT_EQ(InkRuns("سلسل").size(), 1u);
 
     // The thin alef comes first, so it stands on the right of the wide word.
-    const std::vector<int> runs = InkRuns("ا سلسل");
+    const std::vector<int> runs = InkRuns("ا سلسل", "arabic");
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_GT(runs[0], 5 * runs[1]);
 }

@@ -14,6 +14,9 @@ TEST(PackedRotation, KeepsEveryRotationWithinAQuarterOfADegree) {
         ASSERT_LT(glm::degrees(2 * glm::length(Vector3(error.x, error.y, error.z))), 0.25f) << turn;
         ASSERT_EQ(PackedRotation::Pack(rotation), PackedRotation::Pack(-rotation));
     }
+    EXPECT_EQ(PackedRotation::Pack({0, 0, 0, 0}), 0xE0080200);
+    EXPECT_EQ(PackedRotation::Pack({-1, 0, 0, 0}), 0xE0080200);
+    EXPECT_EQ(PackedRotation::Pack({0.70710677f, 0.70710677f, 0, 0}), 0x200803FF) << "a tie keeps the lower index";
     EXPECT_EQ(PackedRotation::Pack({NAN, 0, 0, 0}), 0xE0080200);
     EXPECT_EQ(PackedRotation::Pack({1, INFINITY, 0, 0}), 0xE0080200);
 }
@@ -33,6 +36,7 @@ TEST(MovementUpdate, OffsetsRoundToEvenAndArePinned) {
 }
 
 TEST(MovementUpdate, RefusesInvalidLayouts) {
+    EXPECT_EQ(MovementUpdate::BoneDataBits(14, 0x3FFF), 96 + 13 * 48 + 14 * 32);
     EXPECT_NO_THROW(MovementUpdate(32, 0xFFFFFFFF));
     for (const auto& [bones, mask] : std::vector<std::pair<int, uint32_t>>{{14, 0x4001}, {4, 0b10}, {0, 1}, {33, 1}}) {
         EXPECT_THROW(MovementUpdate(bones, mask), std::out_of_range) << bones;

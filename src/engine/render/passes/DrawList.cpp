@@ -10,7 +10,7 @@ namespace {
 constexpr std::array PixelErrors{0.8f, 1.4f, 2.4f, 4.0f};
 constexpr int SoftwareTriangleBudget = 140'000;
 constexpr int HardwareTriangleBudget = 2'000'000;
-/// Skinned figures are what the player watches, and keep their detail in any view.
+/// Skinned figures are what the player watches, and keep their detail in any view but a crowded one.
 constexpr float FigurePixelError = 0.6f;
 /// A shadow's edge is blurred anyway.
 constexpr float ShadowErrorFactor = 2;
@@ -52,19 +52,25 @@ void DrawList::Collect(const View& view, LayerMask layers, const View* sun, bool
         seen.push_back({renderer, nullptr, 0, variant, bounds.DistanceTo(view.Position())});
     }
     const int budget = Window::Current()->IsSoftwareRendered() ? SoftwareTriangleBudget : HardwareTriangleBudget;
-    for (const float pixelError : PixelErrors) {
-        if (ChooseMeshes(view, depthOnly ? pixelError * ShadowErrorFactor : pixelError) <= budget) break;
-    }
+    const float errorFactor = depthOnly ? ShadowErrorFactor : 1;
+    // A crowd of figures thins out as well once nothing else is left to thin.
+    const auto fits = [&](bool thinsFigures) {
+        return std::ranges::any_of(PixelErrors, [&](float pixelError) {
+            return ChooseMeshes(view, pixelError * errorFactor, thinsFigures) <= budget;
+        });
+    };
+    if (!fits(false)) fits(true);
     opaque.clear();
     transparent.clear();
     for (const DrawItem& item : seen) AddSections(item);
     Sort();
 }
 
-int DrawList::ChooseMeshes(const View& view, float pixelError) {
+int DrawList::ChooseMeshes(const View& view, float pixelError, bool thinsFigures) {
     int triangles = 0;
     for (DrawItem& item : seen) {
-        const float error = item.variant.skinned && !item.variant.depthOnly ? FigurePixelError : pixelError;
+        const bool isFigure = item.variant.skinned && !item.variant.depthOnly;
+        const float error = isFigure ? std::max(FigurePixelError, thinsFigures ? pixelError : 0) : pixelError;
         item.mesh = &item.renderer->MeshFor(view, error * view.PixelSizeAt(item.distance));
         triangles += item.mesh->TriangleCount();
     }

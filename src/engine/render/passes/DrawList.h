@@ -54,7 +54,7 @@ public:
 
 private:
     /// Gives the number of triangles.
-    int ChooseMeshes(const View& view, float pixelError);
+    int ChooseMeshes(const View& view, float pixelError, bool thinsFigures);
     void Collect(const View& view, LayerMask layers, const View* sun, bool depthOnly);
     void AddSections(DrawItem item);
     void Sort();
