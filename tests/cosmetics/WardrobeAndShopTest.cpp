@@ -4,6 +4,8 @@
 #include "cosmetics/ads/GoogleAdMobController.h"
 #include "cosmetics/ads/HouseCardAds.h"
 #include "cosmetics/colors/ColorPickerController.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/VisibleWidgets.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "menu/MenuPlayer.h"
 #include "platform/Preferences.h"
@@ -167,6 +169,36 @@ TEST_F(WardrobeAndShopTest, EveryKindOfOfferIsTaken) {
     EXPECT_EQ(Stores().characterSelection.GetSelectionIndex(CharacterCategory::BACKPACK), 4);
     ASSERT_TRUE(game.WaitUntil([&] { return fs::exists(browser / "xdg-open.got"); }));
     EXPECT_THAT(TextsOf(game, "OfferAction"), ElementsAre("Unlocked", "Unlocked", "Visit")) << "a link stays a link";
+}
+
+/// No text of the screen is cut short or stands on another.
+void ExpectTidy(const std::string& where) {
+    std::vector<VisibleWidget> texts = VisibleWidgets::List();
+    std::erase_if(texts, [](const VisibleWidget& widget) { return widget.control; });
+    for (auto text = texts.begin(); text != texts.end(); ++text) {
+        EXPECT_FALSE(text->isCutShort) << text->text << where;
+        for (auto other = texts.begin(); other != text; ++other) {
+            EXPECT_TRUE(text->rect.Grown(-2).Intersection(other->rect).IsEmpty())
+                << text->text << " on " << other->text << where;
+        }
+    }
+}
+
+TEST_F(WardrobeAndShopTest, TheWardrobeAndTheShopFitTheLongestLanguages) {
+    for (const char* code : {"de", "ru", "ar", "ja"}) {
+        const int language =
+            static_cast<int>(std::ranges::find(Localization::Languages(), std::string_view(code), &Language::code) -
+                             Localization::Languages().begin());
+        Stores().settings.SetLanguage(language);
+        game.Relaunch();
+        AwaitSignIn(game);
+        Taps({"Wardrobe", "Category 2", "Item 2"});
+        ExpectTidy(std::string(" in the wardrobe in ") + code);
+        Taps({"ApplyLook", "Shop"});
+        ASSERT_TRUE(game.WaitUntil([&] { return TextsOf(game, "OfferTitle").size() == 3; }));
+        EXPECT_NE(TextsOf(game, "OfferTitle").front(), "Party hat") << code;
+        ExpectTidy(std::string(" in the shop in ") + code);
+    }
 }
 
 }  // namespace
