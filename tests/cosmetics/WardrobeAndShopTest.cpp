@@ -171,6 +171,17 @@ TEST_F(WardrobeAndShopTest, EveryKindOfOfferIsTaken) {
     EXPECT_THAT(TextsOf(game, "OfferAction"), ElementsAre("Unlocked", "Unlocked", "Visit")) << "a link stays a link";
 }
 
+TEST_F(WardrobeAndShopTest, TheShopSpeaksTheLanguageThatThePlayerChoseMeanwhile) {
+    Taps({"Shop"});
+    ASSERT_TRUE(ComesToShow(game, "Party hat"));
+    Taps({"Back"});
+    Stores().settings.SetLanguage(1);
+    Taps({"Shop"});
+    EXPECT_TRUE(ComesToShow(game, "Gorro de fiesta")) << "in Spanish";
+    Taps({"Back", "Shop"});
+    EXPECT_TRUE(game.Shows("Gorro de fiesta"));
+}
+
 /// No text of the screen is cut short or stands on another.
 void ExpectTidy(const std::string& where) {
     std::vector<VisibleWidget> texts = VisibleWidgets::List();

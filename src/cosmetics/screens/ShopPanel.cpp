@@ -6,6 +6,7 @@
 #include "engine/objects/Time.h"
 #include "engine/objects/Tween.h"
 #include "engine/objects/Wait.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/CanvasGroup.h"
 #include "gymnast/AudioManager.h"
 #include "menu/covers/WebPImageLoader.h"
@@ -55,6 +56,10 @@ Task<ShopItemsDataSource::Page> ShopItemsDataSource::FetchPage() {
 
 ShopPanel::ShopPanel(Services services, View view) : services(std::move(services)), view(view) {}
 
+void ShopPanel::Awake() {
+    Localization::LanguageChanged().Subscribe(*this, [this] { isInOldLanguage = dataSource != nullptr; });
+}
+
 void ShopPanel::OnEnable() {
     HideNotifications();
     ShowAdminButton();
@@ -67,8 +72,9 @@ void ShopPanel::OnEnable() {
         view.shopScroller->Initialize(dataSource, *this);
         return;
     }
+    const bool isStale = std::exchange(isInOldLanguage, false);
     const auto last = dataSource->LastInitialLoadUtc();
-    if (!last || Time::UtcMillis() - *last >= MinIntervalMillis()) RefreshShop();
+    if (isStale || !last || Time::UtcMillis() - *last >= MinIntervalMillis()) RefreshShop();
 }
 
 void ShopPanel::OnDisable() {

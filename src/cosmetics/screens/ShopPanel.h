@@ -71,6 +71,7 @@ public:
     void OpenLink(const std::string& url) override;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -88,4 +89,6 @@ private:
     std::map<std::string, Task<std::shared_ptr<Texture>>> thumbnailRequests;
     std::shared_ptr<ShopItemsDataSource> dataSource;
     bool isExpirationRefreshQueued = false;
+    /// The offers came in another language; the next opening fetches them again.
+    bool isInOldLanguage = false;
 };
