@@ -151,6 +151,9 @@ public:
     void RequestDailyRewardStatus();
     /// The last answer, with its countdown brought up to now.
     std::optional<DTOs::RewardResponse> TryGetUpdatedCache() const;
+    /// Whoever has shown the grant and the count of new offers of the last answer takes them out of the cache, so
+    /// that a later raise from it brings neither again.
+    void ConsumeDailyRewardSignals();
     Answer<ShopItemsPage> GetShopItems(const std::string& cursor, int limit);
     Task<bool> RefreshShopCache();
 

@@ -24,7 +24,8 @@ fs::path UserVideosFolder() {
 
 }  // namespace
 
-NativeReplayRecorder::NativeReplayRecorder(fs::path folder) : folder(std::move(folder)) {}
+NativeReplayRecorder::NativeReplayRecorder(fs::path folder, std::chrono::milliseconds finishingPatience)
+    : folder(std::move(folder)), finishingPatience(finishingPatience) {}
 
 NativeReplayRecorder::~NativeReplayRecorder() = default;
 
@@ -34,7 +35,9 @@ void NativeReplayRecorder::StartRecording() {
 }
 
 void NativeReplayRecorder::StopRecording() {
-    if (state == State::Recording) state = State::Finishing;
+    if (state != State::Recording) return;
+    state = State::Finishing;
+    stopTime = std::chrono::steady_clock::now();
 }
 
 fs::path NativeReplayRecorder::NewFileName() const {
@@ -70,10 +73,15 @@ void NativeReplayRecorder::Flush() {
 void NativeReplayRecorder::Finish(std::chrono::milliseconds patience) {
     if (state != State::Finishing) return;
     if (!encoder) return Fail("Nothing was recorded.");
+    bool isWhole = false;
     try {
-        if (!encoder->TryFinish(patience)) return;
+        isWhole = encoder->TryFinish(patience);
     } catch (const std::runtime_error& error) {
         return Fail(error.what());
+    }
+    if (!isWhole) {
+        if (std::chrono::steady_clock::now() - stopTime > finishingPatience) Fail("ffmpeg did not finish the video");
+        return;
     }
     state = State::Idle;
     saved.Raise(std::exchange(encoder, nullptr)->File().string());

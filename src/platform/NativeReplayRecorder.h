@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,9 +16,12 @@ class NativeReplayRecorder {
 public:
     /// Every frame that is handed over stands for one of these in the video.
     static constexpr int FramesPerSecond = 50;
+    /// An encoder that has not closed its file this long after the stop has hung, and the recording fails.
+    static constexpr std::chrono::milliseconds FinishingPatience{20000};
 
     /// An empty folder stands for the user's videos folder.
-    explicit NativeReplayRecorder(std::filesystem::path folder);
+    explicit NativeReplayRecorder(std::filesystem::path folder,
+                                  std::chrono::milliseconds finishingPatience = FinishingPatience);
     ~NativeReplayRecorder();
 
     void StartRecording();
@@ -44,6 +48,8 @@ private:
     void Fail(const std::string& reason);
 
     std::filesystem::path folder;
+    std::chrono::milliseconds finishingPatience;
+    std::chrono::steady_clock::time_point stopTime;
     State state = State::Idle;
     std::unique_ptr<VideoEncoder> encoder;  ///< Made with the first frame, which tells the size.
 };

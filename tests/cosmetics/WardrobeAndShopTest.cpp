@@ -6,6 +6,7 @@
 #include "cosmetics/colors/ColorPickerController.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "menu/MenuPlayer.h"
+#include "platform/Preferences.h"
 #include "support/LogCapture.h"
 #include "support/TestServer.h"
 
@@ -75,6 +76,18 @@ TEST_F(WardrobeAndShopTest, TheDailyRewardIsClaimedOnceAndCountsDown) {
     game.Ask("tap DailyReward");
     game.Do("wait 1");
     EXPECT_EQ(Money(), 50) << "the reward is not due again";
+}
+
+TEST_F(WardrobeAndShopTest, TheBadgeCountsNewOffersOnceAndOpeningTheShopRecordsTheTime) {
+    ASSERT_TRUE(ComesToShow(game, "3")) << "three offers are new to a new player";
+    Taps({"Shop", "Back"});
+    EXPECT_FALSE(game.Shows("3"));
+    ASSERT_TRUE(game.WaitUntil([&] { return !Preferences::Current().GetString("LastShopOpenTime").empty(); }));
+
+    game.Do("map High Bar");
+    World::Current().LoadScene(SceneId::Menu);
+    game.Do("step 1");
+    EXPECT_FALSE(game.Shows("3")) << "the cached answer brings no badge again";
 }
 
 TEST_F(WardrobeAndShopTest, ARewardedCardPaysOnlyWhenWatchedToTheEnd) {

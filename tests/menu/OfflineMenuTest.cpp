@@ -5,6 +5,7 @@
 #include "engine/ui/VisibleWidgets.h"
 #include "menu/MenuPlayer.h"
 #include "menu/UIMenu.h"
+#include "menu/settings/SettingsLayout.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -172,6 +173,15 @@ TEST_F(OfflineMenuTest, ARoomThatCannotBeMadeLeadsBackToTheRoomList) {
     EXPECT_EQ(Scene(), "menu");
     Taps({"Back", "Solo", "Rings"});
     EXPECT_EQ(Scene(), "game") << "the join guard has been released";
+}
+
+TEST_F(OfflineMenuTest, ALinkWithoutAnAddressHasNoButton) {
+    SceneObject& footer = AddCanvas("Links").Object();
+    AddLinkButtons(footer, ContentNode::Parse(R"({"website": "https://velmora.example/", "discord": ""})", "links"));
+    EXPECT_TRUE(footer.Find("settings.link.website"));
+    for (const char* unset : {"settings.link.discord", "settings.link.youtube", "settings.link.tiktok"})
+        EXPECT_FALSE(footer.Find(unset)) << unset;
+    footer.Destroy();
 }
 
 TEST_F(OfflineMenuTest, TheBanPanelKeepsItsOwnTextWhereNoneIsGiven) {

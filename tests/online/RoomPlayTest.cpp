@@ -5,6 +5,7 @@
 #include "core/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Localization.h"
+#include "platform/Preferences.h"
 #include "support/GameProcess.h"
 #include "support/LocalGame.h"
 #include "support/LossyRelay.h"
@@ -188,6 +189,17 @@ TEST_F(RoomPlayTest, AChildSeesAndSendsOnlyTheCatalogue) {
     EXPECT_TRUE(Until([&] { return bot.chat.back().Message == "🔥"; }));
     EXPECT_TRUE(game->Shows(Localization::Text("chat_quick_hello")));
     EXPECT_FALSE(game->Shows("Said before the age was known"));
+}
+
+TEST_F(RoomPlayTest, AFriendFollowsIntoAPrivateRoomFromTheFriendsScreen) {
+    RemotePlayer me = server.Player(Preferences::Current().GetString("vlm_custom_id"));
+    botsAccount.Befriend(me);
+    room.emplace(botsAccount, true);
+    bot.Enter(room->port, room->TokenFor(botsAccount));
+    Tap(*game, "Friends");
+    Tap(*game, "Join");
+    EXPECT_TRUE(Until([&] { return game->State()["players"] == 2 && !game->State()["bodies"].empty(); }));
+    EXPECT_TRUE(Until([&] { return bot.players.size() == 2; }));
 }
 
 TEST_F(RoomPlayTest, ACutLinkReconnects) {

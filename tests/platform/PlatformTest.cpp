@@ -3,6 +3,9 @@
 #include <thread>
 
 #include "core/Files.h"
+#include "core/ScopeExit.h"
+#include "core/image/Bitmap.h"
+#include "platform/NativeReplayRecorder.h"
 #include "platform/Preferences.h"
 #include "platform/UrlOpener.h"
 #include "support/TestFiles.h"
@@ -52,6 +55,31 @@ TEST(UrlOpenerTest, OnlyWebAddressesAreOpenedAndNoShellSeesThem) {
     ASSERT_TRUE(opened);
     while (!fs::exists(folder / "xdg-open.got")) std::this_thread::yield();
     EXPECT_EQ(Files::Read(folder / "xdg-open.got"), url);
+}
+
+TEST(NativeReplayRecorderTest, AnEncoderThatHangsAfterTheLastFrameFailsTheRecordingAndLeavesNoFile) {
+    const TemporaryFolder programs;
+    const TemporaryFolder videos;
+    // It writes all that it is given and then never ends.
+    Files::Write(programs / "ffmpeg",
+                 "#!/bin/sh\nfor last; do :; done\n/bin/cat > \"${last#file:}\"\nexec /bin/sleep 60\n");
+    fs::permissions(programs / "ffmpeg", fs::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    const ScopeExit restore([&] { setenv("PATH", path.c_str(), 1); });
+    setenv("PATH", programs.Path().c_str(), 1);
+
+    NativeReplayRecorder recorder(videos.Path(), std::chrono::milliseconds(300));
+    std::optional<std::string> failure;
+    recorder.failed.Subscribe([&](const std::string& reason) { failure = reason; });
+    recorder.StartRecording();
+    recorder.AddFrame(Bitmap(64, 36));
+    recorder.StopRecording();
+    for (int tries = 0; !failure && tries < 100; ++tries) {
+        recorder.Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(failure, "ffmpeg did not finish the video");
+    EXPECT_TRUE(fs::is_empty(videos.Path()));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "ServerTest.h"
 #include "core/Files.h"
 #include "core/Url.h"
+#include "core/UtcTime.h"
+#include "core/image/ImageCodec.h"
+#include "engine/text/Localization.h"
 #include "server/maps/Uploads.h"
 #include "server/social/ChatAge.h"
 
@@ -126,6 +129,33 @@ TEST_F(ServerTest, TheShopServesItsFileInPagesAndSurvivesABrokenOne) {
     EXPECT_THAT(Column(second["Items"], "Id"), ElementsAre("b"));
     EXPECT_EQ(second["HasMore"], false);
     EXPECT_EQ(ben.Do("GET /v1/dailyreward?lastShopOpenTime=1000")["ShopNotificationCount"], 1);
+}
+
+TEST_F(ServerTest, TheDefaultShopSpeaksEveryLanguageServesItsPicturesAndRenewsItsWeeklyOffer) {
+    const json english = ada.Do("GET /v1/shop");
+    EXPECT_THAT(Column(english["Items"], "UnlockType"), ElementsAre("Free", "RewardedAd", "RedirectLink"));
+    for (const Language& language : Localization::Languages()) {
+        const json page = ada.Do(fmt::format("GET /v1/shop?lang={}", language.code));
+        for (const json& item : page["Items"]) {
+            EXPECT_FALSE(item["Title"].get<std::string>().empty()) << language.code;
+            if (language.code != "en") EXPECT_NE(item["Title"], english["Items"][0]["Title"]) << language.code;
+        }
+    }
+    const std::string thumbnail = english["Items"][0]["Thumbnail"];
+    ASSERT_TRUE(thumbnail.starts_with(server.Url() + "/v1/shop/thumbnails/")) << thumbnail;
+    const HttpResponse picture = ada.Send("GET " + thumbnail.substr(server.Url().size()));
+    EXPECT_EQ(picture.status, 200);
+    EXPECT_TRUE(ImageCodec::Decode(picture.body).has_value());
+    EXPECT_EQ(ada.Send("GET /v1/shop/thumbnails/..%2Fshop.json").status, 404);
+
+    const auto endOfWeek = [&] {
+        return *ParseIso8601(ada.Do("GET /v1/shop")["Items"][2]["ExpirationUtc"].get<std::string>());
+    };
+    const UtcTime first = endOfWeek();
+    server.AdvanceClock(std::chrono::duration_cast<std::chrono::seconds>(first - std::chrono::system_clock::now()) +
+                        1s);
+    ada.SignIn("ada's secret");
+    EXPECT_EQ(endOfWeek(), first + std::chrono::days(7)) << "the weekly offer starts again";
 }
 
 TEST_F(ServerTest, AMergeMovesEverythingAndEndsTheSource) {

@@ -46,6 +46,12 @@ void BackendClient::RequestDailyRewardStatus() {
     }
 }
 
+void BackendClient::ConsumeDailyRewardSignals() {
+    if (!cachedReward) return;
+    cachedReward->RewardGranted = false;
+    cachedReward->ShopNotificationCount = 0;
+}
+
 std::optional<DTOs::RewardResponse> BackendClient::TryGetUpdatedCache() const {
     auto aged = cachedReward;
     if (aged)

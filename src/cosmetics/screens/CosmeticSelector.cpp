@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/objects/Screen.h"
 #include "engine/objects/Tween.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/graphics/UiImage.h"
@@ -98,6 +99,7 @@ void CosmeticSelector::Awake() {
         tab.clicked.Subscribe(*this, [this, category = definition.Category] { SelectCategory(category); });
     }
     disabledImageColor = genderButton->face->color;
+    if (view.panel) panelRestX = view.panel->anchoredPosition.x;
     SelectGenderCategory();
 }
 
@@ -130,6 +132,17 @@ void CosmeticSelector::OnEnable() {
     LoadCosmetics();
     UpdateLocalization();
     UpdateMoneyText();
+    SlideIn();
+}
+
+void CosmeticSelector::SlideIn() {
+    if (!view.panel) return;
+    RectTransform& panel = *view.panel;
+    Tween::Cancel(panel.Object());
+    const float from = panelRestX - static_cast<float>(Screen::Current().width);
+    panel.anchoredPosition.x = from;
+    Tween::Value(panel.Object(), from, panelRestX, SlideInSeconds, [&panel](float x) { panel.anchoredPosition.x = x; },
+                 {.ease = Ease::OutCubic});
 }
 
 void CosmeticSelector::OnDisable() {

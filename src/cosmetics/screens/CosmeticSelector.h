@@ -30,6 +30,7 @@ bool IsTooClose(const SerializableColor& color, const SerializableColor& darkest
 /// image), "ItemLock" (the lock badge) and "ItemGlyph" (a label of the icon font, shown in place of the image).
 struct WardrobeView {
     SceneObject* screen = nullptr;
+    RectTransform* panel = nullptr;         ///< Slides in from the left when the screen opens.
     SceneObject* categoryParent = nullptr;  ///< The tab row.
     SceneObject* cosmeticParent = nullptr;  ///< The grid.
     Button* buyButton = nullptr;
@@ -108,6 +109,7 @@ private:
     void UpdateMoneyText();
     void Tint(Button& button, const Color& color);
     void Pulse(SceneObject& object);
+    void SlideIn();
     Button* ActivePooled(int index) const;
 
     Stores stores;
@@ -128,4 +130,5 @@ private:
     std::string sticksText;
     std::string regrabsText;
     std::unique_ptr<Lifetime> whileEnabled;
+    float panelRestX = 0;
 };

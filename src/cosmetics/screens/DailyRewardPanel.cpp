@@ -79,10 +79,10 @@ float DailyRewardPanel::PanelTargetX() const {
 }
 
 void DailyRewardPanel::UpdateDailyRewardPanel(const DTOs::RewardResponse& response) {
-    auto& answer = const_cast<DTOs::RewardResponse&>(response);
-    if (answer.ShopNotificationCount > 0) {
-        if (showShopNotifications) showShopNotifications(answer.ShopNotificationCount);
-        answer.ShopNotificationCount = 0;
+    // The count and the grant are signals of one answer: the client's cache gives them up once they are shown.
+    const DTOs::RewardResponse& answer = response;
+    if (answer.ShopNotificationCount > 0 && showShopNotifications) {
+        showShopNotifications(answer.ShopNotificationCount);
     }
     if (currentSecondsRemaining == NoAnswerYet) {
         Tween::Cancel(view.panel->Object());
@@ -93,8 +93,8 @@ void DailyRewardPanel::UpdateDailyRewardPanel(const DTOs::RewardResponse& respon
     if (answer.RewardGranted) {
         isReadyAnimationActive = false;
         OnDailyRewardGrant();
-        answer.RewardGranted = false;
     }
+    backend.ConsumeDailyRewardSignals();
     if (currentSecondsRemaining <= 0) {
         if (isReadyAnimationActive) {
             UpdateClaimText();

@@ -34,6 +34,7 @@ WardrobeView LayOutWardrobe(SceneObject& canvas) {
     const auto panel = AddPanel(*view.screen).Named("WardrobePanel").Column(24).Padding({32, 28});
     panel.Anchors({0, 0}, {0, 1}).Pivot(Anchor::Left).Size(PanelWidth, -2 * theme.margin);
     panel.Rect().anchoredPosition.x = theme.margin;
+    view.panel = &panel.Rect();
     AddLabel(panel, "wardrobe.title", TextRole::Title);
     const auto tabs = AddScrollView(panel, Direction::Horizontal).Named("Tabs").Height(TabSize + 12);
     view.categoryParent = &AsWidget(tabs->Content()).Row(12).Object();

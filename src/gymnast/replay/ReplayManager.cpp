@@ -50,7 +50,9 @@ void ReplayManager::EnsureBuffer() {
     const bool bufferFits = captureBuffer && captureBuffer->Capacity() == replayFrameCount &&
                             captureBuffer->TransformCount() == transforms && captureBuffer->BallCount() == balls;
     if (!bufferFits) captureBuffer = std::make_unique<ReplayBuffer>(replayFrameCount, transforms, balls);
-    if (bufferFits && !captureFrame.positions.empty()) return;
+    const bool frameFits = std::ssize(captureFrame.positions) == SavedReplay::BodyCount + transforms &&
+                           std::ssize(captureFrame.footBallPositions) == balls;
+    if (bufferFits && frameFits) return;
     for (SavedReplay* frame : {&captureFrame, &playbackFrame, &nextPlaybackFrame}) frame->Initialize(transforms, balls);
 }
 

@@ -76,10 +76,7 @@ Widget<Button> AddFooterButton(SceneObject& footer, std::string_view key, Button
 
 void AddFooter(SceneObject& body, Settings::View& view, ConnectionObjects& connection) {
     const auto footer = AddRow(body, RowSpacing);
-    for (const Link& link : Links) {
-        if (AppSettings()["links"][link.setting].As<std::string>().empty()) continue;
-        AddFooterButton(footer, link.key, ButtonStyle::Secondary).OnClick(link.open);
-    }
+    AddLinkButtons(footer, AppSettings()["links"]);
     AddSpacer(footer);
     view.deleteAccountButton =
         AddFooterButton(footer, "settings.delete_account", ButtonStyle::Plain).Named("DeleteAccount");
@@ -88,6 +85,13 @@ void AddFooter(SceneObject& body, Settings::View& view, ConnectionObjects& conne
 }
 
 }  // namespace
+
+void AddLinkButtons(SceneObject& footer, const ContentNode& links) {
+    for (const Link& link : Links) {
+        if (links.Get<std::string>(link.setting, "").empty()) continue;
+        AddFooterButton(footer, link.key, ButtonStyle::Secondary).OnClick(link.open);
+    }
+}
 
 Dialog& AddSettingsDialog(SceneObject& canvas, const MenuServices& services, ConnectionObjects& connection) {
     Dialog& dialog = *AddDialog(canvas, {}, DialogWidth).Named("SettingsPanel");

@@ -59,7 +59,9 @@ void DrawList::Collect(const View& view, LayerMask layers, const View* sun, bool
             return ChooseMeshes(view, pixelError * errorFactor, thinsFigures) <= budget;
         });
     };
-    if (!fits(false)) fits(true);
+    const bool hasFigures =
+        !depthOnly && std::ranges::any_of(seen, [](const DrawItem& item) { return item.variant.skinned; });
+    if (!fits(false) && hasFigures) fits(true);
     opaque.clear();
     transparent.clear();
     for (const DrawItem& item : seen) AddSections(item);
