@@ -1,4 +1,5 @@
 #include "DevicesTest.h"
+#include "engine/objects/Application.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -187,5 +188,24 @@ TEST_F(SyncTest, TriggeredSyncsKeepTheirDistance) {
     Pass(299);
     EXPECT_EQ(cloud.Do("GET /v1/maps/mine").size(), 1);
     Pass(2);
+    EXPECT_EQ(cloud.Do("GET /v1/maps/mine").size(), 2);
+}
+
+TEST_F(SyncTest, PausingSendsEverythingAtOnceAndRegainedFocusSyncsTheMapsAgain) {
+    Pass(0.6);  // The sign-in's map sync.
+    Earn(phone, 3);
+    SaveMap(phone, 1);
+    Application::Current().pauseChanged.Raise(true);
+    Settle();
+    EXPECT_EQ(cloud.Do("GET /v1/maps/mine").size(), 1);
+    SyncData(tablet);
+    EXPECT_EQ(tablet.Regrabs(), 3);
+
+    SaveMap(phone, 2);
+    Application::Current().focusChanged.Raise(false);
+    Pass(301);
+    EXPECT_EQ(cloud.Do("GET /v1/maps/mine").size(), 1);
+    Application::Current().focusChanged.Raise(true);
+    Pass(301);
     EXPECT_EQ(cloud.Do("GET /v1/maps/mine").size(), 2);
 }

@@ -140,6 +140,7 @@ TEST_F(RoomPlayTest, TwoPlayersMeetSeeEachOtherSwingAndChat) {
     for (const char* label : {"Close", "Players"}) Tap(*game, label);
     Tap(*game, OtherPlayer().identity.Username);
     Tap(*game, "Kick");
+    EXPECT_TRUE(UntilShown(host, Localization::Text("error.kicked_by_server")));
     EXPECT_TRUE(Until([&] { return host.State()["scene"] == "menu" && game->State()["players"] == 1; }));
 }
 
