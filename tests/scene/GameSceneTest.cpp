@@ -11,6 +11,7 @@
 #include "scene/map/MapLayout.h"
 #include "support/LocalGame.h"
 #include "support/LogCapture.h"
+#include "support/TestFiles.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -47,6 +48,23 @@ TEST_F(GameSceneTest, EveryModelAndPaletteObjectCanBeBuilt) {
         }
     }
     EXPECT_FALSE(palettes.environmentObjects.Find(83)) << "Old maps kept their settings in that id";
+}
+
+/// Saved and shared maps name their objects by these ids, so an id once given keeps its object.
+TEST(PaletteTest, EveryIdThatWasGivenStillNamesItsObject) {
+    const MapEditorSO palettes = MapEditorSO::Load();
+    const nlohmann::json given = nlohmann::json::parse(Files::Read(TestData("palette-ids.json")).value());
+    size_t objects = 0;
+    for (const auto& [category, palette] : {std::pair{"bars", &palettes.barObjects},
+                                            {"grounds", &palettes.groundObjects},
+                                            {"environment", &palettes.environmentObjects}}) {
+        for (const auto& [id, name] : given.at(category).items()) {
+            const MapObject* entry = palette->Find(std::stoi(id));
+            EXPECT_TRUE(entry && entry->name == name.get<std::string>()) << category << " " << id << " was " << name;
+        }
+        objects += palette->objects.size();
+    }
+    EXPECT_GE(objects, 50u);
 }
 
 TEST_F(GameSceneTest, AMapOpensWithWhatIsSoundInIt) {
