@@ -9,6 +9,8 @@ namespace {
 /// How many pixels a shape may stray by, for fewer triangles: the first of these that keeps a view within its budget.
 constexpr std::array PixelErrors{0.8f, 1.4f, 2.4f, 4.0f};
 constexpr int SoftwareTriangleBudget = 140'000;
+/// The sun's view needs outlines alone, and its texels are coarser than the screen's pixels.
+constexpr int SoftwareShadowTriangleBudget = 30'000;
 constexpr int HardwareTriangleBudget = 2'000'000;
 /// Skinned figures are what the player watches, and keep their detail in any view but a crowded one.
 constexpr float FigurePixelError = 0.6f;
@@ -51,7 +53,9 @@ void DrawList::Collect(const View& view, LayerMask layers, const View* sun, bool
             .depthOnly = depthOnly, .skinned = !renderer->Skin().empty(), .shadowed = sun && sun->Sees(bounds)};
         seen.push_back({renderer, nullptr, 0, variant, bounds.DistanceTo(view.Position())});
     }
-    const int budget = Window::Current()->IsSoftwareRendered() ? SoftwareTriangleBudget : HardwareTriangleBudget;
+    const int budget = !Window::Current()->IsSoftwareRendered() ? HardwareTriangleBudget
+                       : depthOnly                              ? SoftwareShadowTriangleBudget
+                                                                : SoftwareTriangleBudget;
     const float errorFactor = depthOnly ? ShadowErrorFactor : 1;
     // A crowd of figures thins out as well once nothing else is left to thin.
     const auto fits = [&](bool thinsFigures) {
