@@ -99,6 +99,44 @@ TEST_F(WardrobeAndShopTest, ARewardedCardPaysOnlyWhenWatchedToTheEnd) {
     EXPECT_EQ(Money(), GoogleAdMobController::MoneyPerReward);
 }
 
+TEST_F(WardrobeAndShopTest, LeavingTheMapBrowserBringsACardOverTheStartScreen) {
+    ASSERT_TRUE(ComesToShow(game, "BannerTip")) << "the cards are ready";
+    for (const char* leave : {"tap Back", "key Escape down"}) {
+        Taps({"Solo"});
+        ASSERT_TRUE(game.Shows("Categories"));
+        game.Do("{}", leave);
+        game.Do("key Escape up");
+        game.Do("step 0.6");
+        ASSERT_TRUE(game.Shows("CloseAd")) << leave;
+        EXPECT_TRUE(GoogleAdMobController::FullscreenAdIsOnScreen());
+        EXPECT_FALSE(game.Shows("Categories")) << "the card does not keep the player in the map browser";
+        EXPECT_EQ(game.Ask("tap Solo")["ok"], false) << "the card covers the start screen";
+
+        Press(game, "Escape");
+        EXPECT_FALSE(game.Shows("CloseAd"));
+        EXPECT_FALSE(GoogleAdMobController::FullscreenAdIsOnScreen());
+        EXPECT_FALSE(game.Shows("Categories")) << "Escape closes only the card";
+    }
+    Taps({"Online"});
+    TapSoon(game, "CreateRoom");
+    Taps({"Back"});
+    EXPECT_FALSE(game.Shows("CloseAd")) << "picking a room's map leads back to the rooms, not to the start";
+}
+
+TEST_F(WardrobeAndShopTest, HiddenAdsBringNoCardAndNoBannerButTheRewardedOnesStay) {
+    SettingsData settings = Stores().settings.SettingsData();
+    settings.hideAds = true;
+    Stores().settings.SetData(settings);
+    game.Relaunch();
+    AwaitSignIn(game);
+    ASSERT_TRUE(ComesToShow(game, "WatchAd"));
+    Taps({"Solo", "Back"});
+    EXPECT_FALSE(game.Shows("CloseAd"));
+    EXPECT_FALSE(game.Shows("BannerTip"));
+    Taps({"Solo"});
+    EXPECT_TRUE(game.Shows("Categories"));
+}
+
 TEST_F(WardrobeAndShopTest, ItemsAreBoughtRefusedUnlockedByCountsAndRecoloured) {
     Stores().money.UpdateMoney(60);
     for (int i = 0; i < 5; ++i) Stores().money.AddRegrab();
