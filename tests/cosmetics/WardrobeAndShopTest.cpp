@@ -148,6 +148,15 @@ std::vector<std::pair<std::string, float>> AttributeRow() {
     return row;
 }
 
+/// Where the visible widget of that name begins, as a fraction of the screen's width.
+float LeftOf(Driven& game, const std::string& name) {
+    const nlohmann::json answer = game.Do("widgets");
+    for (const auto& widget : answer["widgets"]) {
+        if (widget["name"] == name) return widget["rect"][0];
+    }
+    return -1;
+}
+
 /// The usual ease-in-back: a little way back, then all the way there.
 float EaseInBack(float t) {
     constexpr float overshoot = 1.70158f;
@@ -161,6 +170,7 @@ TEST_F(WardrobeAndShopTest, AttributeButtonsFollowTheirTabAndShrinkAway) {
     EXPECT_THAT(AttributeRow(), ElementsAre(Pair("Gender", 1), Pair("Category 0", 1), Pair("Category 1", 1),
                                             Pair("Category 2", 1), Pair("Attribute 1", 1), Pair("Attribute 2", 1),
                                             Pair("Category 3", 1), Pair("Category 4", 1), Pair("Category 5", 1)));
+    const float withAttributes = LeftOf(game, "Category 3");
 
     // A tap takes two frames; the buttons begin to leave in the second.
     game.Do("tap Gender");
@@ -171,10 +181,13 @@ TEST_F(WardrobeAndShopTest, AttributeButtonsFollowTheirTabAndShrinkAway) {
     ASSERT_EQ(leaving.size(), 9u) << "the buttons are still on their way out";
     EXPECT_NEAR(leaving[4].second, 1 - EaseInBack(0.16f / 0.2f), 0.01f) << "0.16 s into its 0.2 s";
     EXPECT_NEAR(leaving[5].second, 1 - EaseInBack(0.14f / 0.2f), 0.01f) << "the second follows 0.02 s later";
+    const float closingUp = LeftOf(game, "Category 3");
+    EXPECT_LT(closingUp, withAttributes) << "the tabs close up behind them";
     game.Do("step 0.2");
     EXPECT_THAT(AttributeRow(),
                 ElementsAre(Pair("Gender", _), Pair("Category 0", 1), Pair("Category 1", 1), Pair("Category 2", 1),
                             Pair("Category 3", 1), Pair("Category 4", 1), Pair("Category 5", 1)));
+    EXPECT_LT(LeftOf(game, "Category 3"), closingUp);
     EXPECT_TRUE(game.Shows("Male")) << "a button on its way out answers no tap";
     EXPECT_FALSE(game.Shows("Country none"));
 
