@@ -92,5 +92,5 @@ MenuParts BuildMenuScene(const MenuServices& services) {
     auto& animations = controller.Add<UIAnimations>(AnimatedParts(view, camera));
     auto& covers = controller.Add<CoverQueue>(services.stores.storage, CoverDownloads(services.backend.client));
     AddFriends(friends, view.start, services, controller.Add<UIMenu>(services, view, animations, covers), camera);
-    return {canvas, view.start, backdrop.gymnastSpot};
+    return {canvas, view.start, backdrop.gymnastSpot, *view.maps.backButton};
 }

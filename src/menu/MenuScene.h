@@ -7,7 +7,8 @@
 struct MenuParts {
     SceneObject& canvas;
     StartScreenView start;
-    SceneObject& gymnastSpot;  ///< Where the character stands, turned towards the camera.
+    SceneObject& gymnastSpot;      ///< Where the character stands, turned towards the camera.
+    Button& mapBrowserBackButton;  ///< From the map browser back to the start screen.
 };
 
 /// Creates the objects of the menu scene: the backdrop of assets/menu.json, the screens and their controllers.

@@ -99,6 +99,109 @@ TEST_F(WardrobeAndShopTest, ARewardedCardPaysOnlyWhenWatchedToTheEnd) {
     EXPECT_EQ(Money(), GoogleAdMobController::MoneyPerReward);
 }
 
+TEST_F(WardrobeAndShopTest, LeavingTheMapBrowserBringsACardOverTheStartScreen) {
+    ASSERT_TRUE(ComesToShow(game, "BannerTip")) << "the cards are ready";
+    for (const char* leave : {"tap Back", "key Escape down"}) {
+        Taps({"Solo"});
+        ASSERT_TRUE(game.Shows("Categories"));
+        game.Do("{}", leave);
+        game.Do("key Escape up");
+        game.Do("step 0.6");
+        ASSERT_TRUE(game.Shows("CloseAd")) << leave;
+        EXPECT_TRUE(GoogleAdMobController::FullscreenAdIsOnScreen());
+        EXPECT_FALSE(game.Shows("Categories")) << "the card does not keep the player in the map browser";
+        EXPECT_EQ(game.Ask("tap Solo")["ok"], false) << "the card covers the start screen";
+
+        Press(game, "Escape");
+        EXPECT_FALSE(game.Shows("CloseAd"));
+        EXPECT_FALSE(GoogleAdMobController::FullscreenAdIsOnScreen());
+        EXPECT_FALSE(game.Shows("Categories")) << "Escape closes only the card";
+    }
+    Taps({"Online"});
+    TapSoon(game, "CreateRoom");
+    Taps({"Back"});
+    EXPECT_FALSE(game.Shows("CloseAd")) << "picking a room's map leads back to the rooms, not to the start";
+}
+
+TEST_F(WardrobeAndShopTest, HiddenAdsBringNoCardAndNoBannerButTheRewardedOnesStay) {
+    SettingsData settings = Stores().settings.SettingsData();
+    settings.hideAds = true;
+    Stores().settings.SetData(settings);
+    game.Relaunch();
+    AwaitSignIn(game);
+    ASSERT_TRUE(ComesToShow(game, "WatchAd"));
+    Taps({"Solo", "Back"});
+    EXPECT_FALSE(game.Shows("CloseAd"));
+    EXPECT_FALSE(game.Shows("BannerTip"));
+    Taps({"Solo"});
+    EXPECT_TRUE(game.Shows("Categories"));
+}
+
+/// The attribute buttons in the order of the tab row, with how far they have grown.
+std::vector<std::pair<std::string, float>> AttributeRow() {
+    std::vector<std::pair<std::string, float>> row;
+    const SceneObject& tabs = *World::Current().SceneRoot().Find("WardrobePanel")->Find("Gender")->Parent();
+    for (const SceneObject* child : tabs.Children()) {
+        if (!child->IsActive()) continue;
+        row.emplace_back(child->name, child->LocalScale().x);
+    }
+    return row;
+}
+
+/// Where the visible widget of that name begins, as a fraction of the screen's width.
+float LeftOf(Driven& game, const std::string& name) {
+    const nlohmann::json answer = game.Do("widgets");
+    for (const auto& widget : answer["widgets"]) {
+        if (widget["name"] == name) return widget["rect"][0];
+    }
+    return -1;
+}
+
+/// The usual ease-in-back: a little way back, then all the way there.
+float EaseInBack(float t) {
+    constexpr float overshoot = 1.70158f;
+    return (overshoot + 1) * t * t * t - overshoot * t * t;
+}
+
+TEST_F(WardrobeAndShopTest, AttributeButtonsFollowTheirTabAndShrinkAway) {
+    using testing::_;
+    using testing::Pair;
+    Taps({"Wardrobe", "Category 1", "Category 2"});
+    EXPECT_THAT(AttributeRow(), ElementsAre(Pair("Gender", 1), Pair("Category 0", 1), Pair("Category 1", 1),
+                                            Pair("Category 2", 1), Pair("Attribute 1", 1), Pair("Attribute 2", 1),
+                                            Pair("Category 3", 1), Pair("Category 4", 1), Pair("Category 5", 1)));
+    const float withAttributes = LeftOf(game, "Category 3");
+
+    // A tap takes two frames; the buttons begin to leave in the second.
+    game.Do("tap Gender");
+    game.Do("step 0.1");
+    game.Do("tap Attribute 2");
+    game.Do("step 0.02");
+    const auto leaving = AttributeRow();
+    ASSERT_EQ(leaving.size(), 9u) << "the buttons are still on their way out";
+    EXPECT_NEAR(leaving[4].second, 1 - EaseInBack(0.16f / 0.2f), 0.01f) << "0.16 s into its 0.2 s";
+    EXPECT_NEAR(leaving[5].second, 1 - EaseInBack(0.14f / 0.2f), 0.01f) << "the second follows 0.02 s later";
+    const float closingUp = LeftOf(game, "Category 3");
+    EXPECT_LT(closingUp, withAttributes) << "the tabs close up behind them";
+    game.Do("step 0.2");
+    EXPECT_THAT(AttributeRow(),
+                ElementsAre(Pair("Gender", _), Pair("Category 0", 1), Pair("Category 1", 1), Pair("Category 2", 1),
+                            Pair("Category 3", 1), Pair("Category 4", 1), Pair("Category 5", 1)));
+    EXPECT_LT(LeftOf(game, "Category 3"), closingUp);
+    EXPECT_TRUE(game.Shows("Male")) << "a button on its way out answers no tap";
+    EXPECT_FALSE(game.Shows("Country none"));
+
+    game.Do("tap Category 2");
+    game.Do("step 0.2");
+    game.Do("tap ApplyLook");
+    game.Do("step 0.6");
+    Taps({"Wardrobe"});
+    EXPECT_THAT(AttributeRow(), ElementsAre(Pair("Gender", 1), Pair("Category 0", 1), Pair("Category 1", 1),
+                                            Pair("Category 2", 1), Pair("Attribute 1", 1), Pair("Attribute 2", 1),
+                                            Pair("Category 3", 1), Pair("Category 4", 1), Pair("Category 5", 1)))
+        << "closing the wardrobe halfway through their entrance leaves them grown";
+}
+
 TEST_F(WardrobeAndShopTest, ItemsAreBoughtRefusedUnlockedByCountsAndRecoloured) {
     Stores().money.UpdateMoney(60);
     for (int i = 0; i < 5; ++i) Stores().money.AddRegrab();

@@ -226,6 +226,8 @@ TEST_F(OfflineMenuTest, EveryScreenIsTidyInEveryLanguageAndShape) {
     for (const char* control : {"Solo", "MyMaps", "Favorites", "Recent", "Search", "Back", "Online", "CreateRoom",
                                 "Back", "Back", "Friends", "RequestsTab", "FindFriendsTab", "Back"}) {
         game.Tap(control);
+        // Leaving the map browser brings a card, which covers the start screen's texts.
+        if (game.Shows("CloseAd")) game.Tap("CloseAd");
         inspect();
     }
     game.Tap("Settings");

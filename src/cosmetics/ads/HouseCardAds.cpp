@@ -130,8 +130,12 @@ private:
         close = AddButton(card, "common.close", ButtonStyle::Secondary).Named("CloseAd").AlsoOnEscape().OnClick([this] {
             Close();
         });
-        if (isRewarded)
+        if (isRewarded) {
             status->SetKey("ads.reward_in", {std::to_string(static_cast<int>(HouseCardAds::RewardSeconds))});
+        } else {
+            // An interstitial pays nothing, so it has no countdown to show.
+            status->Object().SetActive(false);
+        }
     }
 
     Routine CountDown(std::shared_ptr<bool> alive) {

@@ -2,6 +2,7 @@
 
 #include "cosmetics/ads/GoogleAdMobController.h"
 #include "cosmetics/ads/HouseCardAds.h"
+#include "cosmetics/ads/MenuAdButtons.h"
 #include "cosmetics/screens/DailyRewardPanel.h"
 #include "cosmetics/screens/ShopLayout.h"
 #include "cosmetics/screens/UIPlayerModel.h"
@@ -68,6 +69,13 @@ void AddRewardedButton(const StartScreenView& start) {
     });
 }
 
+/// Leaving the map browser for the start screen is a pause in which a player accepts a short card. The card comes
+/// over the start screen, which the button opens all the same.
+void AddInterstitialOnLeavingMaps(Button& back) {
+    auto& ads = back.Object().Add<MenuAdButtons>();
+    back.clicked.Subscribe(ads, [&ads] { ads.ShowInterstitialAd(); });
+}
+
 void AddWardrobe(const MenuParts& menu, PlayerStores& stores, CharacterBuilder& characters) {
     const WardrobeView view = LayOutWardrobe(menu.canvas);
     auto& selector = view.screen->Add<CosmeticSelector>(
@@ -127,6 +135,7 @@ void AddCosmeticScreens(const MenuParts& menu, PlayerStores& stores, BackendServ
     AddRewardedButton(menu.start);
     AddWardrobe(menu, stores, characters);
     AddBannerSlot(*menu.start.screen);
+    AddInterstitialOnLeavingMaps(menu.mapBrowserBackButton);
     ShopPanel& shop = AddShop(menu, stores, backend, characters);
     menu.start.screen->Add<DailyRewardPanel>(
         backend.client, [&shop](int count) { shop.ShowNotifications(count); }, LayOutDailyReward(*menu.start.screen));

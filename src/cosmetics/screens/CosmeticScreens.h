@@ -4,6 +4,6 @@
 #include "cosmetics/builder/CharacterBuilder.h"
 #include "menu/MenuScene.h"
 
-/// Puts the character, the wardrobe, the shop, the daily reward and the rewarded card into the menu.
+/// Puts the character, the wardrobe, the shop, the daily reward and the ad cards into the menu.
 void AddCosmeticScreens(const MenuParts& menu, PlayerStores& stores, BackendServices& backend,
                         CharacterBuilder& characters);

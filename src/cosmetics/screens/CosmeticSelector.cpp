@@ -149,7 +149,7 @@ void CosmeticSelector::OnDisable() {
     whileEnabled.reset();
     if (view.buyButton) Tween::Cancel(view.buyButton->Object());
     for (Button* button : cosmeticButtons) Tween::Cancel(button->Object());
-    for (Button* button : attributeButtons) Tween::Cancel(button->Object());
+    SettleAttributeButtons();
 }
 
 void CosmeticSelector::Tint(Button& button, const Color& color) {
@@ -307,6 +307,10 @@ void CosmeticSelector::LoadAttributeButtons(bool animate) {
     while (attributeButtons.size() < attributes.size()) {
         attributeButtons.push_back(&view.makeButton(*view.categoryParent));
     }
+    shownAttributeCount = attributes.size();
+    // At the end of the row first, so that the tab's place counts none of them.
+    const int rowEnd = view.categoryParent->ChildCount();
+    for (size_t i = 0; i < attributes.size(); ++i) attributeButtons[i]->Object().SetSiblingIndex(rowEnd);
     const int tabPlace = categoryButtons[selectedCategory]->Object().SiblingIndex();
     for (size_t i = 0; i < attributes.size(); ++i) {
         attributeButtons[i]->Object().SetSiblingIndex(tabPlace + static_cast<int>(i) + 1);
@@ -330,7 +334,8 @@ void CosmeticSelector::SetupAttributeButton(size_t index, CosmeticAttributeKey k
     Tween::Cancel(object);
     if (animate) {
         object.SetLocalScale(Vector3(0));
-        Tween::Scale(object, Vector3(1), 0.3f, {.ease = Ease::OutBack, .delay = 0.05f * index + 0.1f});
+        Tween::Scale(object, Vector3(1), AttributeInSeconds,
+                     {.ease = Ease::OutBack, .delay = AttributeInStagger * index + AttributeInDelay});
     } else {
         object.SetLocalScale(Vector3(1));
     }
@@ -338,16 +343,34 @@ void CosmeticSelector::SetupAttributeButton(size_t index, CosmeticAttributeKey k
 
 void CosmeticSelector::ClearAttributeButtons() {
     HideEditors();
+    shownAttributeCount = 0;
     for (size_t i = 0; i < attributeButtons.size(); ++i) {
         SceneObject& object = attributeButtons[i]->Object();
         if (!object.IsActive()) continue;
+        // A button that the next item reuses cancels this and grows again where that item's tab is.
         Tween::Cancel(object);
-        // The buttons leave the row at once, so that a new row of them never stands beside the old.
-        object.SetActive(false);
+        Tween::Scale(object, Vector3(0), AttributeOutSeconds,
+                     {.ease = Ease::InBack,
+                      .delay = AttributeOutStagger * static_cast<float>(i),
+                      .onComplete = [&object] { object.SetActive(false); }});
+    }
+}
+
+void CosmeticSelector::SettleAttributeButtons() {
+    for (size_t i = 0; i < attributeButtons.size(); ++i) {
+        SceneObject& object = attributeButtons[i]->Object();
+        Tween::Cancel(object);
+        if (i < shownAttributeCount) {
+            object.SetLocalScale(Vector3(1));
+        } else {
+            object.SetActive(false);
+        }
     }
 }
 
 void CosmeticSelector::SelectAttribute(CosmeticAttributeKey key, int buttonIndex) {
+    // A button on its way out belongs to an item that is no longer open.
+    if (buttonIndex >= static_cast<int>(shownAttributeCount)) return;
     if (isAttributeSelected && buttonIndex == selectedAttributeIndex) return;
     if (isAttributeSelected && selectedAttributeIndex >= 0 &&
         selectedAttributeIndex < static_cast<int>(attributeButtons.size())) {

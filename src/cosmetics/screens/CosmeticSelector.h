@@ -47,6 +47,13 @@ struct WardrobeView {
 class CosmeticSelector final : public Component {
 public:
     static constexpr float SlideInSeconds = 0.5f;
+    /// Attribute buttons grow in after their tab's pulse has begun, one after another.
+    static constexpr float AttributeInSeconds = 0.3f;
+    static constexpr float AttributeInDelay = 0.1f;
+    static constexpr float AttributeInStagger = 0.05f;
+    /// They shrink away faster than they came, one after another.
+    static constexpr float AttributeOutSeconds = 0.2f;
+    static constexpr float AttributeOutStagger = 0.02f;
     static constexpr std::string_view RegrabsTextKey = "Regrabs";
     static constexpr std::string_view SticksTextKey = "Sticks";
 
@@ -93,7 +100,10 @@ private:
     void SelectCosmeticItem(const CosmeticItem& item, size_t buttonIndex);
     void LoadAttributeButtons(bool animate);
     void SetupAttributeButton(size_t index, CosmeticAttributeKey key, bool animate);
+    /// Lets the shown attribute buttons shrink away; each is deactivated once it has.
     void ClearAttributeButtons();
+    /// Ends their tweens where they would end: the shown ones at full size, the leaving ones gone.
+    void SettleAttributeButtons();
     void SelectAttribute(CosmeticAttributeKey key, int buttonIndex);
     void ShowAttributeEditor(CosmeticAttributeKey key);
     void HideEditors();
@@ -119,6 +129,7 @@ private:
     std::map<CharacterCategory, Button*> categoryButtons;
     std::vector<Button*> cosmeticButtons;
     std::vector<Button*> attributeButtons;
+    size_t shownAttributeCount = 0;  ///< The pooled attribute buttons that the open item uses, from the first.
     bool isGenderSelected = false;
     CharacterCategory selectedCategory = CharacterCategory::HAT;
     Color disabledImageColor;

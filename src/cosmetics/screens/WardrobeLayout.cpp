@@ -38,6 +38,8 @@ WardrobeView LayOutWardrobe(SceneObject& canvas) {
     AddLabel(panel, "wardrobe.title", TextRole::Title);
     const auto tabs = AddScrollView(panel, Direction::Horizontal).Named("Tabs").Height(TabSize + 12);
     view.categoryParent = &AsWidget(tabs->Content()).Row(12).Object();
+    // Attribute buttons grow in beside their tab and shrink away, and the tabs make room and close up.
+    view.categoryParent->Get<StackLayout>()->followsChildScale = true;
 
     const auto body = AddBox(panel, "Body").Flex().Column(16);
     const auto grid = AddScrollView(body, Direction::Vertical).Named("Items").Flex();

@@ -30,7 +30,8 @@ struct Demand {
 float StackLayout::Measure(int axis, Children children) {
     float content = RunsAlong(axis) ? Gaps(children) : 0;
     for (const RectTransform* child : children) {
-        content = RunsAlong(axis) ? content + child->Preferred(axis) : std::max(content, child->Preferred(axis));
+        content = RunsAlong(axis) ? content + child->Preferred(axis) * RoomShare(*child, axis)
+                                  : std::max(content, child->Preferred(axis));
     }
     return content + padding.Total()[axis];
 }
@@ -38,6 +39,11 @@ float StackLayout::Measure(int axis, Children children) {
 void StackLayout::Arrange(int axis, Children children) {
     const float room = std::max(Rect().Size()[axis] - padding.Total()[axis], 0.0f);
     RunsAlong(axis) ? ArrangeAlong(axis, children, room - Gaps(children)) : ArrangeAcross(axis, children, room);
+}
+
+float StackLayout::RoomShare(const RectTransform& child, int axis) const {
+    if (!followsChildScale || axis != 0) return 1;
+    return std::clamp(child.Object().LocalScale().x, 0.0f, 1.0f);
 }
 
 float StackLayout::Gaps(Children children) const {
@@ -53,8 +59,10 @@ void StackLayout::ArrangeAlong(int axis, Children children, float room) const {
     for (RectTransform* child : children) {
         float length = child->Preferred(axis) * (child->HasFixedSize(axis) ? 1 : yield);
         if (child->flex > 0) length = child->minSize[axis] + spare * child->flex / demand.flex;
-        Put(*child, axis, offset, length);
-        offset += length + spacing;
+        const float share = RoomShare(*child, axis);
+        // The child keeps its length and is drawn scaled around its pivot, so its drawn edge starts at the offset.
+        Put(*child, axis, offset - child->pivot[axis] * length * (1 - share), length);
+        offset += length * share + spacing;
     }
 }
 

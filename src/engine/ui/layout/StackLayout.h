@@ -19,12 +19,18 @@ public:
     Align across;  ///< `Stretch` leaves fixed sizes alone and centers them.
     Align along = Align::Start;
     Insets padding;
+    /// A row whose children take room in proportion to their x scale, so that the row closes up behind a child that
+    /// shrinks away and opens for one that grows in; a child grown past 1 takes no more. Each is scaled around its
+    /// pivot within its room.
+    bool followsChildScale = false;
 
 private:
     float Measure(int axis, Children children) override;
     void Arrange(int axis, Children children) override;
 
     bool RunsAlong(int axis) const { return axis == static_cast<int>(direction); }
+    /// The share of its length that a child takes along the axis: 1, or its scale in a row that follows it.
+    float RoomShare(const RectTransform& child, int axis) const;
     float Gaps(Children children) const;
     void ArrangeAlong(int axis, Children children, float room) const;
     void ArrangeAcross(int axis, Children children, float room) const;
