@@ -116,6 +116,10 @@ TEST_F(WardrobeAndShopTest, LeavingTheMapBrowserBringsACardOverTheStartScreen) {
         EXPECT_FALSE(game.Shows("CloseAd"));
         EXPECT_FALSE(GoogleAdMobController::FullscreenAdIsOnScreen());
         EXPECT_FALSE(game.Shows("Categories")) << "Escape closes only the card";
+
+        Taps({"Solo", "Back"});
+        EXPECT_FALSE(game.Shows("CloseAd")) << "one card in a while is enough";
+        game.Do("step {}", HouseCardAds::InterstitialSpacingSeconds);
     }
     Taps({"Online"});
     TapSoon(game, "CreateRoom");

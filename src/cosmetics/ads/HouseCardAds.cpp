@@ -14,6 +14,8 @@ constexpr float CardWidth = 1100;
 constexpr Color ShadeColor{0, 0, 0, 0.72f};
 
 int nextTip = 0;
+/// Real time before which no further card between screens is ready.
+double nextInterstitialAt = 0;
 
 /// The tip of the next card; the cards go through them in turn.
 std::string TakeTip() {
@@ -98,11 +100,13 @@ public:
     bool IsReady() const override { return isReady; }
 
     void Load() override {
-        NextFrame(*owner, [this, alive = alive] {
-            if (!*alive) return;
-            isReady = true;
-            loaded.Raise();
-        });
+        const double wait = isRewarded ? 0 : std::max(0.0, nextInterstitialAt - Time::Real());
+        std::ignore = owner->StartRoutine([](HouseCard* card, std::shared_ptr<bool> alive, double wait) -> Routine {
+            co_await (wait > 0 ? Wait::RealSeconds(wait) : Wait::NextFrame());
+            if (!*alive) co_return;
+            card->isReady = true;
+            card->loaded.Raise();
+        }(this, alive, wait));
     }
 
     void Show(const std::string&) override {
@@ -111,6 +115,7 @@ public:
             return;
         }
         isReady = false;
+        if (!isRewarded) nextInterstitialAt = Time::Real() + HouseCardAds::InterstitialSpacingSeconds;
         Build();
         displayed.Raise();
         std::ignore = owner->StartRoutine(CountDown(alive));

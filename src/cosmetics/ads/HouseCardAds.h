@@ -6,12 +6,15 @@
 class Button;
 class Label;
 
-/// The game's own advertising: plainly labelled cards with tips on the moves. A card is always ready a frame after
-/// it is asked for. A rewarded card counts down a few seconds of real time and then pays; closing it sooner pays
-/// nothing. The banner stands in the slot that a screen keeps free for it, and shows only while that slot does.
+/// The game's own advertising: plainly labelled cards with tips on the moves. A card is ready a frame after it is
+/// asked for, except that a card between screens comes at most once in `InterstitialSpacingSeconds`, so that a player
+/// who goes back and forth is not shown one every time. A rewarded card counts down a few seconds of real time and then
+/// pays; closing it sooner pays nothing. The banner stands in the slot that a screen keeps free for it, and shows only
+/// while that slot does.
 class HouseCardAds final : public Component, public AdService {
 public:
     static constexpr double RewardSeconds = 5;
+    static constexpr double InterstitialSpacingSeconds = 180;
     static constexpr int CardSortOrder = 28000;
     static constexpr int TipCount = 6;
 
