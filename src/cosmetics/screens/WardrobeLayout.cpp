@@ -6,6 +6,8 @@ namespace {
 
 constexpr float PanelWidth = 1020;
 constexpr float TabSize = 96;
+/// Nine tabs of this spacing fit the panel, so that the row scrolls only once attribute buttons join it.
+constexpr float TabSpacing = 10;
 constexpr float CellSize = 150;
 constexpr float IconInset = 14;
 constexpr float LockSize = 44;
@@ -37,7 +39,7 @@ WardrobeView LayOutWardrobe(SceneObject& canvas) {
     view.panel = &panel.Rect();
     AddLabel(panel, "wardrobe.title", TextRole::Title);
     const auto tabs = AddScrollView(panel, Direction::Horizontal).Named("Tabs").Height(TabSize + 12);
-    view.categoryParent = &AsWidget(tabs->Content()).Row(12).Object();
+    view.categoryParent = &AsWidget(tabs->Content()).Row(TabSpacing).Object();
     // Attribute buttons grow in beside their tab and shrink away, and the tabs make room and close up.
     view.categoryParent->Get<StackLayout>()->followsChildScale = true;
 
