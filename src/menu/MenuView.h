@@ -15,6 +15,9 @@ struct ConnectionObjects {
 };
 
 struct StartScreenView {
+    /// Every round button of the toolbar has this size, also those that other screens add to it.
+    static constexpr float ToolbarButtonSize = 100;
+
     SceneObject* screen = nullptr;
     SceneObject* buttonColumn = nullptr;  ///< The large buttons on the left.
     SceneObject* toolbar = nullptr;       ///< The round buttons at the top right.

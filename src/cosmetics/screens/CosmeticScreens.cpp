@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr float ToolbarButtonSize = 100;
 constexpr float RewardPanelWidth = 360;
 constexpr float RewardPanelTop = 150;
 constexpr float RewardPanelHeight = 210;
@@ -48,7 +47,7 @@ DailyRewardPanel::View LayOutDailyReward(SceneObject& screen) {
 void AddRewardedButton(const StartScreenView& start) {
     const auto button = AddButton(*start.toolbar, "menu.watch_ad", ButtonStyle::Raised, "smart_display")
                             .Named("WatchAd")
-                            .Height(ToolbarButtonSize)
+                            .Height(StartScreenView::ToolbarButtonSize)
                             .Row(12)
                             .Padding({28, 0});
     button.Object().SetSiblingIndex(0);
@@ -86,7 +85,8 @@ void AddWardrobe(const MenuParts& menu, PlayerStores& stores, CharacterBuilder& 
     selector.attributeButtonColor = theme.outline.WithAlpha(0.35f);
     SceneObject& screen = *view.screen;
     SceneObject& start = *menu.start.screen;
-    const auto button = AddIconButton(*menu.start.toolbar, "checkroom", ButtonStyle::Raised, ToolbarButtonSize);
+    const auto button =
+        AddIconButton(*menu.start.toolbar, "checkroom", ButtonStyle::Raised, StartScreenView::ToolbarButtonSize);
     button.Named("Wardrobe").OnClick([&screen, &start] {
         start.SetActive(false);
         screen.SetActive(true);
@@ -114,7 +114,8 @@ void Connect(Button& open, Button& back, SceneObject& screen, SceneObject& start
 
 ShopPanel& AddShop(const MenuParts& menu, PlayerStores& stores, BackendServices& backend,
                    CharacterBuilder& characters) {
-    const auto button = AddIconButton(*menu.start.toolbar, "storefront", ButtonStyle::Raised, ToolbarButtonSize);
+    const auto button =
+        AddIconButton(*menu.start.toolbar, "storefront", ButtonStyle::Raised, StartScreenView::ToolbarButtonSize);
     button.Named("Shop").Object().SetSiblingIndex(static_cast<int>(menu.start.toolbar->Children().size()) - 3);
     const ShopScreenView view = LayOutShop(menu.canvas, *button);
     auto& shop =

@@ -8,7 +8,6 @@ constexpr float LeftMargin = 88;
 constexpr float ButtonWidth = 590;
 constexpr float ButtonHeight = 112;
 constexpr float SoloButtonHeight = 136;
-constexpr float ToolbarButtonSize = 100;
 constexpr float NoticeHeight = 64;
 
 /// A slanted band down the left side, on which the logo can be read under any sky.
@@ -40,7 +39,8 @@ SceneObject& AddNotice(SceneObject& parent, std::string name, std::string_view i
 void AddToolbar(StartScreenView& view) {
     const auto toolbar = AddRow(*view.screen).Named("Toolbar").At(Anchor::TopRight, Vector2(-Theme::Current().margin));
     const auto addButton = [&](std::string name, std::string_view icon) {
-        return AddIconButton(toolbar, icon, ButtonStyle::Raised, ToolbarButtonSize).Named(std::move(name));
+        return AddIconButton(toolbar, icon, ButtonStyle::Raised, StartScreenView::ToolbarButtonSize)
+            .Named(std::move(name));
     };
     view.toolbar = &toolbar.Object();
     view.adminPanel = &AddNotice(toolbar, "AdminPanel", "admin_panel_settings", "menu.admin");

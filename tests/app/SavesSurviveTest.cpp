@@ -79,7 +79,7 @@ private:
 
 /// The folder turns read-only in mid-play: the player is told and plays on, nothing that was there is spoilt, and the
 /// change that could not be written is written once the folder can take it.
-TEST(KilledGameTest, ADataFolderThatTurnsReadOnlyLosesNothing) {
+TEST(ReadOnlyDataTest, ADataFolderThatTurnsReadOnlyLosesNothing) {
     TemporaryFolder data;
     {
         GameProcess game(data.Path());
