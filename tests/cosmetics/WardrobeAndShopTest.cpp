@@ -167,6 +167,28 @@ float EaseInBack(float t) {
     return (overshoot + 1) * t * t * t - overshoot * t * t;
 }
 
+/// Where the wardrobe's part of that name begins on the screen, in pixels, shown or not.
+float ScreenLeft(const std::string& name) {
+    return World::Current().SceneRoot().Find("WardrobePanel")->Find(name)->Get<RectTransform>()->ScreenRect().min.x;
+}
+
+TEST_F(WardrobeAndShopTest, TheCountsComeInFromTheLeftAndTheTabsAndTheItemsFromTheRight) {
+    Taps({"Wardrobe"});
+    const float money = ScreenLeft("WardrobeMoney");
+    const float tabs = ScreenLeft("Tabs");
+    const float items = ScreenLeft("Items");
+    Taps({"ApplyLook"});
+    game.Do("tap Wardrobe");
+    game.Do("step 0.1");
+    EXPECT_LT(ScreenLeft("WardrobeMoney"), money - 100);
+    EXPECT_GT(ScreenLeft("Tabs"), tabs + 100);
+    EXPECT_GT(ScreenLeft("Items"), items + 100);
+    game.Do("step 0.5");
+    EXPECT_FLOAT_EQ(ScreenLeft("WardrobeMoney"), money);
+    EXPECT_FLOAT_EQ(ScreenLeft("Tabs"), tabs);
+    EXPECT_FLOAT_EQ(ScreenLeft("Items"), items);
+}
+
 TEST_F(WardrobeAndShopTest, AttributeButtonsFollowTheirTabAndShrinkAway) {
     using testing::_;
     using testing::Pair;
@@ -211,7 +233,13 @@ TEST_F(WardrobeAndShopTest, ItemsAreBoughtRefusedUnlockedByCountsAndRecoloured) 
     for (int i = 0; i < 5; ++i) Stores().money.AddRegrab();
     Taps({"Wardrobe", "Category 0"});
     EXPECT_FALSE(game.Shows("Item 11")) << "the shop's items stay hidden until they are owned";
-    Taps({"Item 5", "Buy"});
+    Taps({"Item 5"});
+    const float buyAt = LeftOf(game, "Buy");
+    game.Do("tap Buy");
+    game.Do("step 0.08");
+    EXPECT_GT(LeftOf(game, "Buy"), buyAt) << "a refused buy twitches the button";
+    game.Do("step 0.5");
+    EXPECT_FLOAT_EQ(LeftOf(game, "Buy"), buyAt);
     EXPECT_FALSE(Owns(CharacterCategory::HAT, 5)) << "250 § is more than the player has";
     EXPECT_EQ(Money(), 60);
 
