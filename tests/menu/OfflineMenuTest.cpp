@@ -66,6 +66,11 @@ TEST_F(OfflineMenuTest, OnlineScreensSayWhyTheyAreEmptyAndEscapeLeavesEach) {
 TEST_F(OfflineMenuTest, ANewMapOpensTheEditorUnderAFreeName) {
     SaveOwnMap(Stores(), "Tower");
     Taps({"Solo", "MyMaps", "NewMap"});
+    game.Do("type Gym");
+    Press(game, "Escape");
+    EXPECT_FALSE(game.Shows("NewMapName")) << "one Escape closes the dialog while its field is being edited";
+    game.Tap("NewMap");
+    EXPECT_TRUE(game.Shows("NewMapName"));
     Enter(game, "NewMapName", "\u3000");
     game.Tap("CreateMap");
     EXPECT_EQ(Scene(), "menu");
