@@ -80,6 +80,14 @@ TEST_F(WardrobeAndShopTest, TheDailyRewardIsClaimedOnceAndCountsDown) {
     EXPECT_EQ(Money(), 50) << "the reward is not due again";
 }
 
+TEST_F(WardrobeAndShopTest, TheDailyRewardSpeaksThePlayersLanguageFromTheStart) {
+    Stores().settings.SetLanguage(Localization::IndexOf("Deutsch"));
+    Localization::SetLanguage("English");  // as a new process starts, until the menu applies the settings
+    game.Relaunch();
+    ASSERT_TRUE(ComesToShow(game, "Abholen +50 §"));
+    EXPECT_EQ(RewardText(), "Tagesbelohnung bereit");
+}
+
 TEST_F(WardrobeAndShopTest, TheBadgeCountsNewOffersOnceAndOpeningTheShopRecordsTheTime) {
     ASSERT_TRUE(ComesToShow(game, "3")) << "three offers are new to a new player";
     Taps({"Shop", "Back"});

@@ -57,10 +57,13 @@ void DailyRewardPanel::Start() {
     view.button->clicked.Subscribe(*this, [this] { ClaimDailyReward(); });
     backend.OnDailyRewardReceived.Subscribe(
         *this, [this](const DTOs::RewardResponse& response) { UpdateDailyRewardPanel(response); });
-    Localization::LanguageChanged().Subscribe(*this, [this] {
+    // The menu applies the player's language after the panel is made, and before this.
+    const auto translate = [this] {
         UpdateTranslationRewardReady(Localization::Text("reward.ready"));
         UpdateTranslationClaim(Localization::Text("reward.claim"));
-    });
+    };
+    translate();
+    Localization::LanguageChanged().Subscribe(*this, translate);
     Application::Current().pauseChanged.Subscribe(*this, [this](bool paused) {
         if (paused || currentSecondsRemaining == NoAnswerYet) return;
         updateTimer = 0;
