@@ -197,6 +197,16 @@ TEST_F(OfflineMenuTest, TheBanPanelKeepsItsOwnTextWhereNoneIsGiven) {
     Taps({"OK", "Solo"});
 }
 
+TEST_F(OfflineMenuTest, TheMapBrowsersTabsKeepTheirWholeNamesInALongLanguage) {
+    Screen::Current() = {.width = 1024, .height = 768};
+    Localization::SetLanguage("Deutsch");
+    Taps({"Solo"});
+    for (const char* name : {"BuiltIn", "MyMaps", "Favorites", "Recent", "Popular", "Search"}) {
+        const Label& label = *World::Current().SceneRoot().Find(name)->Get<Button>()->label;
+        EXPECT_GE(label.Rect().Size().x + 0.5f, label.PreferredSize(1e6f).x) << label.Text() << " is squeezed";
+    }
+}
+
 /// Fails for a text that is cut short or that sticks out of the screen, and for texts that overlap.
 void ExpectTidyTexts(const std::string& where) {
     std::vector<VisibleWidget> texts = VisibleWidgets::List();
