@@ -4,8 +4,10 @@
 #include "cosmetics/ads/GoogleAdMobController.h"
 #include "cosmetics/ads/HouseCardAds.h"
 #include "cosmetics/colors/ColorPickerController.h"
+#include "engine/objects/Screen.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/VisibleWidgets.h"
+#include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "menu/MenuPlayer.h"
 #include "platform/Preferences.h"
@@ -334,6 +336,20 @@ void ExpectTidy(const std::string& where) {
         for (auto other = texts.begin(); other != text; ++other) {
             EXPECT_TRUE(text->rect.Grown(-2).Intersection(other->rect).IsEmpty())
                 << text->text << " on " << other->text << where;
+        }
+    }
+}
+
+TEST_F(WardrobeAndShopTest, EveryTipFitsTheBannerInEveryLanguageOnANarrowScreen) {
+    Screen::Current() = {.width = 1024, .height = 768};
+    ASSERT_TRUE(ComesToShow(game, "BannerTip"));
+    Label& tip = *World::Current().SceneRoot().Find("BannerTip")->Get<Label>();
+    for (const Language& language : Localization::Languages()) {
+        Localization::SetLanguage(language.name);
+        for (int i = 1; i <= HouseCardAds::TipCount; ++i) {
+            tip.SetKey(HouseCardAds::TipKey(i));
+            game.Do("step 0.04");
+            EXPECT_FALSE(tip.IsCutShort()) << HouseCardAds::TipKey(i) << " in " << language.code;
         }
     }
 }
