@@ -67,9 +67,26 @@ protected:
     LocalGame game{server.OptionsForGame()};
 };
 
+/// Where the middle of the claim badge stands within the reward panel, in pixels; its breathing leaves that alone.
+float BadgeOffset() {
+    const auto rect = [](const char* name) {
+        return World::Current().SceneRoot().Find(name)->Get<RectTransform>()->ScreenRect();
+    };
+    const UiRect badge = rect("ClaimReward");
+    return (badge.min.x + badge.max.x) / 2 - rect("DailyReward").min.x;
+}
+
 TEST_F(WardrobeAndShopTest, TheDailyRewardIsClaimedOnceAndCountsDown) {
     ASSERT_TRUE(ComesToShow(game, "Claim +50 §"));
     EXPECT_EQ(RewardText(), "Daily reward ready");
+    float least = BadgeOffset();
+    float most = least;
+    for (int frame = 0; frame < 10; ++frame) {
+        game.Do("step 0.02");
+        least = std::min(least, BadgeOffset());
+        most = std::max(most, BadgeOffset());
+    }
+    EXPECT_GT(most - least, 1) << "the badge wobbles within its panel";
     TapSoon(game, "DailyReward");
     ASSERT_TRUE(game.WaitUntil([&] { return Money() == 50; }));
     EXPECT_THAT(RewardText(), MatchesRegex("Daily reward\n\\+50 §\nin (24:00:00|23:59:5.)"));
