@@ -54,7 +54,7 @@ TEST_F(OfflineMenuTest, TheTutorialButtonPulsesUntilItHasBeenUsed) {
 
 TEST_F(OfflineMenuTest, OnlineScreensSayWhyTheyAreEmptyAndEscapeLeavesEach) {
     EXPECT_TRUE(game.Shows("menu.offline"));
-    for (const auto path : {std::initializer_list<const char*>{"Online"}, {"Friends"}, {"Solo", "Popular"}}) {
+    for (const auto path : {std::initializer_list<const char*>{"Online"}, {"Friends"}, {"Shop"}, {"Solo", "Popular"}}) {
         Taps(path);
         EXPECT_TRUE(game.Shows("menu.offline_hint")) << *path.begin();
         EXPECT_FALSE(game.Shows("Solo"));

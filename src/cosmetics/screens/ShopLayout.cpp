@@ -45,7 +45,8 @@ ShopScreenView LayOutShop(SceneObject& canvas, Button& shopButton) {
     const auto page = AddBox(panel, "Offers").Flex();
     const auto scroll = AddScrollView(page).Named("OfferList").Fill();
     const auto empty = AddBox(page, "Empty").Fill().Hidden();
-    AddEmptyState(empty, "storefront", "shop.empty", {});
+    view.panel.emptyOffers = &AddEmptyState(empty, "storefront", "shop.empty", "shop.empty_hint").Object();
+    view.panel.emptyOffline = &AddEmptyState(empty, "cloud_off", "menu.offline", "menu.offline_hint").Object();
     const float spacing = theme.spacing;
     RecyclingList& list = AddRecyclingList(*scroll, {0, CellHeight, spacing, {0, spacing}});
     view.panel.shopScroller = &page.Object().Add<ReusableShopScroller>(ListView{&list, BuildCell, &empty.Object()});

@@ -57,12 +57,22 @@ Task<ShopItemsDataSource::Page> ShopItemsDataSource::FetchPage() {
 ShopPanel::ShopPanel(Services services, View view) : services(std::move(services)), view(view) {}
 
 void ShopPanel::Awake() {
-    Localization::LanguageChanged().Subscribe(*this, [this] { isInOldLanguage = dataSource != nullptr; });
+    Localization::LanguageChanged().Subscribe(*this, [this] { isStale = dataSource != nullptr; });
+    services.backend.client.OnLoggedIn.Subscribe(*this, [this] {
+        ShowConnectionState();
+        if (!dataSource) return;
+        if (IsActiveAndEnabled()) {
+            RefreshShop();
+        } else {
+            isStale = true;
+        }
+    });
 }
 
 void ShopPanel::OnEnable() {
     HideNotifications();
     ShowAdminButton();
+    ShowConnectionState();
     if (!view.shopScroller) {
         Log::Error("ShopPanel requires a ReusableShopScroller reference.");
         return;
@@ -72,9 +82,9 @@ void ShopPanel::OnEnable() {
         view.shopScroller->Initialize(dataSource, *this);
         return;
     }
-    const bool isStale = std::exchange(isInOldLanguage, false);
+    const bool wasStale = std::exchange(isStale, false);
     const auto last = dataSource->LastInitialLoadUtc();
-    if (isStale || !last || Time::UtcMillis() - *last >= MinIntervalMillis()) RefreshShop();
+    if (wasStale || !last || Time::UtcMillis() - *last >= MinIntervalMillis()) RefreshShop();
 }
 
 void ShopPanel::OnDisable() {
@@ -88,6 +98,12 @@ void ShopPanel::OnDestroy() {
 
 void ShopPanel::RefreshShop() {
     view.shopScroller->Refresh();
+}
+
+void ShopPanel::ShowConnectionState() {
+    const bool isOnline = services.backend.client.IsLoggedIn();
+    if (view.emptyOffers) view.emptyOffers->SetActive(isOnline);
+    if (view.emptyOffline) view.emptyOffline->SetActive(!isOnline);
 }
 
 void ShopPanel::ShowAdminButton() {

@@ -46,6 +46,8 @@ public:
         SceneObject* notificationObject;  ///< The badge; its parent is the shop button.
         Label* notificationText;
         Button* adminRefreshButton;
+        SceneObject* emptyOffers = nullptr;   ///< What an empty list says while the account is online,
+        SceneObject* emptyOffline = nullptr;  ///< and what it says until then.
     };
 
     struct Services {
@@ -82,6 +84,7 @@ private:
     void HideNotifications();
     Task<> RecordOpeningTime();
     void ShowAdminButton();
+    void ShowConnectionState();
 
     Services services;
     View view;
@@ -89,6 +92,6 @@ private:
     std::map<std::string, Task<std::shared_ptr<Texture>>> thumbnailRequests;
     std::shared_ptr<ShopItemsDataSource> dataSource;
     bool isExpirationRefreshQueued = false;
-    /// The offers came in another language; the next opening fetches them again.
-    bool isInOldLanguage = false;
+    /// The offers came in another language or before the sign-in; the next opening fetches them again.
+    bool isStale = false;
 };
