@@ -56,6 +56,7 @@ struct MapBrowserView {
     ReusableMapScroller* mapSearchScroller = nullptr;
 
     TextField* searchField = nullptr;
+    Label* searchEmptyHint = nullptr;  ///< Asks for a name, or says that a typed one found nothing.
     Button* newMapButton = nullptr;
     Dialog* newMapDialog = nullptr;
     TextField* newMapName = nullptr;

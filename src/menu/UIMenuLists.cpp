@@ -81,6 +81,7 @@ bool UIMenu::VerifySearchTerm(const std::string& searchTerm) {
 void UIMenu::ApplyMapSearch(const std::string& term) {
     const std::string effectiveTerm = term.empty() ? services.backend.account.PlayfabID() : term;
     if (isJoiningRoom || !VerifySearchTerm(effectiveTerm)) return;
+    view.maps.searchEmptyHint->SetKey(term.empty() ? "maps.empty.search_hint" : "maps.empty.search_none");
     if (!mapSearchDataSource) InitializeMapSearchRecyclable();
     mapSearchDataSource->SetSearchTerm(effectiveTerm);
     view.maps.mapSearchScroller->ScrollToTopAfterNextLoad();

@@ -83,6 +83,32 @@ TEST_F(OnlineMenuTest, AListOpenedBeforeTheSignInFillsWhenItArrives) {
     EXPECT_TRUE(ComesToShow(game, "Waiting"));
 }
 
+TEST_F(OnlineMenuTest, ASearchThatFindsNothingSaysSoAndAnEmptyOneAsksForAName) {
+    other.AddMap("Needle");
+    AwaitSignIn(game);
+    Taps({"Solo", "Search"});
+    const std::string asking = "Type the name of a map or of its creator.";
+    EXPECT_TRUE(game.WaitUntil([&] { return TextsOf(game, "maps.empty.search_hint") == std::vector{asking}; }));
+    Taps({"SearchField"});
+    game.Do("type haystack");
+    EXPECT_TRUE(game.WaitUntil([&] {
+        return TextsOf(game, "maps.empty.search_hint") ==
+               std::vector<std::string>{"No map or creator has that name. Try another one."};
+    }));
+    Press(game, "Backspace");
+    for (int i = 0; i < 7; ++i) Press(game, "Backspace");
+    EXPECT_TRUE(game.WaitUntil([&] { return TextsOf(game, "maps.empty.search_hint") == std::vector{asking}; }));
+}
+
+TEST_F(OnlineMenuTest, TheShopOpenedOfflineSaysSoAndFillsOnceSignedIn) {
+    server.Stop();
+    game.Relaunch();
+    Taps({"Shop"});
+    EXPECT_TRUE(ComesToShow(game, "menu.offline_hint"));
+    server.Start();
+    EXPECT_TRUE(ComesToShow(game, "Party hat"));
+}
+
 TEST_F(OnlineMenuTest, AnOwnMapIsSharedRenamedUnsharedAndDeleted) {
     const auto entry = SaveOwnMap(game->Stores(), "Tower");
     game->Stores().maps.SaveCover(entry->MapId, *game->Stores().storage.LoadResourceWebP("MapsCovers", "Rings"));

@@ -59,6 +59,7 @@ void AddCategories(MapBrowserView& view, SceneObject& sheet, ConnectionObjects& 
     view.mapSearchScroller =
         builder.Add<ReusableMapScroller>("Search", "maps.search", CellLayouts::SharedMap(),
                                          {"search", "maps.empty.search", "maps.empty.search_hint"}, &connection);
+    view.searchEmptyHint = view.pages.back()->Find("maps.empty.search_hint")->Get<Label>();
 }
 
 void AddNewMapDialog(MapBrowserView& view, SceneObject& screen) {
