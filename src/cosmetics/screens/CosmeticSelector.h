@@ -34,6 +34,11 @@ struct WardrobeView {
 
 /// Dresses the preview: tabs of gender and categories, a grid of items, editors for an item's colours, skin tone
 /// and country, a buy button for locked items and an apply button that saves the look.
+///
+/// The screen is in one of three states: the gender tab (the grid shows the two figures), a category tab (the grid
+/// shows its items, and the previewed item's attribute buttons stand right after the tab), or a category tab with an
+/// attribute's editor open (the grid is empty, or shows the countries). The tabs and the grid are in this class's
+/// main file; the attribute buttons, the editors and buying each have a file of their own.
 class CosmeticSelector final : public Component {
 public:
     static constexpr float SlideInSeconds = 0.5f;
