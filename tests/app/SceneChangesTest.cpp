@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/objects/World.h"
+#include "menu/MenuPlayer.h"
 #include "platform/Window.h"
 #include "support/LocalGame.h"
 
@@ -36,10 +37,15 @@ void PrintTo(const Census& census, std::ostream* out) {
 TEST(SceneChangesTest, AHundredTripsFromTheMenuLeaveTheSameWorldBehind) {
     const Window window({.size = {480, 270}, .windowless = true});
     LocalGame game;
-    const std::vector<std::string> trips = {"map High Bar", "lesson 3", "map Rings", "map Pommel Horse", "map Vault"};
+    const std::vector<std::string> trips = {"map High Bar", "lesson 3", "editor", "map Rings", "map Pommel Horse"};
     std::optional<std::pair<Census, Census>> settled;
     for (int trip = 1; trip <= 100; ++trip) {
-        game.Do("{}", trips[trip % trips.size()]);
+        if (const std::string& where = trips[trip % trips.size()]; where == "editor") {
+            for (const char* label : {"Solo", "MyMaps", "NewMap"}) game.Tap(label);
+            MenuPlayer::Enter(game, "NewMapName", "Gym");
+        } else {
+            game.Do("{}", where);
+        }
         game.Do("step 0.2");
         ASSERT_EQ(game.State()["scene"], "game") << trip;
         game.Do("tap Home");
