@@ -227,8 +227,9 @@ TEST_F(MapEditorTest, ATestPlaysTheMapWithItsAdjustmentsAndLeadsBack) {
     game.Tap("Done");
     EXPECT_FALSE(game.Shows("Adjustments"));
 
-    game.Tap("BackToEdit");
-    EXPECT_TRUE(game.Shows("Test"));
+    game.Do("key Escape down");
+    game.Do("step 0.5");
+    EXPECT_TRUE(game.Shows("Test")) << "Escape leads back to the editor, as the Edit button does";
     EXPECT_FALSE(game.Shows("Restart"));
     EXPECT_EQ(Container("Bars").ChildCount(), 1);
 }
