@@ -137,6 +137,10 @@ TEST_F(RoomPlayTest, TwoPlayersMeetSeeEachOtherSwingAndChat) {
     Type(*game, "Very good");
     EXPECT_TRUE(UntilShown(host, "Very good"));
 
+    for (const char* label : {"Close", "Players"}) Tap(host, label);
+    ASSERT_TRUE(UntilShown(host, "PlayerEntry"));
+    EXPECT_FALSE(host.Ask("tap PlayerEntry")["ok"]) << "Only an administrator's rows answer a tap";
+
     for (const char* label : {"Close", "Players"}) Tap(*game, label);
     Tap(*game, OtherPlayer().identity.Username);
     Tap(*game, "Kick");
