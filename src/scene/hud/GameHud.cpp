@@ -105,7 +105,7 @@ TutorialView AddLessonPanel(SceneObject& canvas) {
     AddIcon(invitation.Row(14).Padding({32, 18}), "touch_app").Tinted(theme.onAccent);
     AddLabel(invitation, "lesson.try", TextRole::Button).Tinted(theme.onAccent);
 
-    const auto previous = AddTool(panel, "skip_previous", "Previous");
+    const auto previous = AddTool(panel, TutorialView::PreviousLessonIcon, "Previous");
     previous.At(Anchor::TopLeft, {Margin + theme.controlHeight + ToolGap, -Margin});
     constexpr float NextWidth = 300;
     const auto next = AddButton(panel, "lesson.next", ButtonStyle::Glass, "skip_next").Named("Next").Width(NextWidth);

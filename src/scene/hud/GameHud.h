@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Widgets.h"
@@ -44,6 +45,11 @@ struct ReplayView {
 };
 
 struct TutorialView {
+    /// The Previous button goes back a lesson from the demonstration, and from the challenge shows the demonstration
+    /// again.
+    static constexpr std::string_view PreviousLessonIcon = "skip_previous";
+    static constexpr std::string_view WatchAgainIcon = "ondemand_video";
+
     Ref<SceneObject> panel;
     Ref<Label> title;
     Ref<Label> hint;

@@ -54,6 +54,7 @@ void TutorialFlow::Begin() {
     view.title->SetKey("lesson." + name + ".title");
     view.hint->SetKey("lesson." + name + ".hint");
     view.previous->Object().SetActive(Previous(Mode()) != TutorialVariant::None);
+    view.previous->icon->SetText(TutorialView::PreviousLessonIcon);
     ResetNextButtonPosition();
     ApplyTutorialCameraView();
 
@@ -64,6 +65,7 @@ void TutorialFlow::Begin() {
 void TutorialFlow::TryChallenge() {
     isWatchingReplay = false;
     view.previous->Object().SetActive(true);
+    view.previous->icon->SetText(TutorialView::WatchAgainIcon);
     // Leaving the replay restarts the run by itself.
     spawner.IsReplayShown() ? spawner.Replay()->UnPauseReplay() : spawner.Restart();
 }
