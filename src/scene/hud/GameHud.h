@@ -49,6 +49,11 @@ struct TutorialView {
     /// again.
     static constexpr std::string_view PreviousLessonIcon = "skip_previous";
     static constexpr std::string_view WatchAgainIcon = "ondemand_video";
+    /// The Next button of the last lesson ends the course.
+    static constexpr std::string_view NextKey = "lesson.next";
+    static constexpr std::string_view NextIcon = "skip_next";
+    static constexpr std::string_view FinishKey = "hud.done";
+    static constexpr std::string_view FinishIcon = "check";
 
     Ref<SceneObject> panel;
     Ref<Label> title;

@@ -55,6 +55,9 @@ void TutorialFlow::Begin() {
     view.hint->SetKey("lesson." + name + ".hint");
     view.previous->Object().SetActive(Previous(Mode()) != TutorialVariant::None);
     view.previous->icon->SetText(TutorialView::PreviousLessonIcon);
+    const bool isLast = Next(Mode()) == TutorialVariant::None;
+    view.next->label->SetKey(isLast ? TutorialView::FinishKey : TutorialView::NextKey);
+    view.next->icon->SetText(isLast ? TutorialView::FinishIcon : TutorialView::NextIcon);
     ResetNextButtonPosition();
     ApplyTutorialCameraView();
 
