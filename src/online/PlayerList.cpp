@@ -18,9 +18,9 @@ void PlayerList::OnDisable() {
 void PlayerList::AddPlayerEntry(const Player& player) {
     const PlayerIdentity& who = player.identity;
     const std::string name = who.DisplayName().empty() ? fmt::format("Player {}", who.Id) : who.DisplayName();
-    const PlayerEntryView entry = AddPlayerEntryView(container, name, who.isAdmin, who.IsLocalOwner);
-    uiEntries[who.Id] = entry.button->Object();
-    if (!session.IsAdmin()) return;
+    const PlayerEntryView entry = AddPlayerEntryView(container, name, who.isAdmin, who.IsLocalOwner, session.IsAdmin());
+    uiEntries[who.Id] = entry.row;
+    if (!entry.button) return;
     entry.button->clicked.Subscribe([this, kick = entry.kick] { ToggleKickButton(*kick); });
     entry.kick->clicked.Subscribe([this, id = who.Id] { hub->Kick(id); });
 }

@@ -11,6 +11,9 @@ constexpr float NameHeight = 1.15f;
 constexpr float NameFullSizeDistance = 9;
 constexpr float LongestName = 360;
 constexpr float PanelMargin = 20;
+constexpr float EntryIconGap = 14;
+constexpr float EntrySidePadding = 24;
+constexpr float EntryEndPadding = 8;
 
 void AddAdminBadge(SceneObject& row, float size) {
     AddIcon(row, "verified_user", size).Named("AdminBadge").Tinted(Theme::Current().gold);
@@ -32,15 +35,36 @@ SceneObject& AddNameLabel(SceneObject& avatar, SceneObject& followed, const std:
     return canvas;
 }
 
-PlayerEntryView AddPlayerEntryView(SceneObject& list, const std::string& name, bool isAdmin, bool isSelf) {
+PlayerEntryView AddPlayerEntryView(SceneObject& list, const std::string& name, bool isAdmin, bool isSelf,
+                                   bool canKick) {
     const Theme& theme = Theme::Current();
-    const auto entry =
-        AddButton(list, {}, ButtonStyle::Secondary, "person").Named("PlayerEntry").Padding({24, 0, 8, 0});
-    entry->icon->color = isSelf ? theme.accent : theme.mutedText;
-    Widget(*entry->label).Ellipsized().Flex()->SetText(name);
-    if (isAdmin) AddAdminBadge(entry, theme.iconSize);
-    return {entry,
-            AddButton(entry, "room.kick", ButtonStyle::Danger).Named("Kick").Height(theme.controlHeight - 8).Hidden()};
+    PlayerEntryView view;
+    Label* icon = nullptr;
+    Label* label = nullptr;
+    if (canKick) {
+        const auto entry = AddButton(list, {}, ButtonStyle::Secondary, "person");
+        view.row = entry.Object();
+        view.button = entry;
+        icon = entry->icon;
+        label = entry->label;
+    } else {
+        const auto entry = AddImage(list, theme.inset, theme.controlRadius).Height(theme.controlHeight);
+        entry.Row(EntryIconGap);
+        view.row = entry.Object();
+        icon = AddIcon(entry, "person");
+        label = AddLabel(entry, {}, TextRole::Button);
+    }
+    AsWidget(*view.row).Named("PlayerEntry").Padding({EntrySidePadding, 0, EntryEndPadding, 0});
+    icon->color = isSelf ? theme.accent : theme.mutedText;
+    Widget(*label).Ellipsized().Flex()->SetText(name);
+    if (isAdmin) AddAdminBadge(*view.row, theme.iconSize);
+    if (view.button) {
+        view.kick = AddButton(*view.row, "room.kick", ButtonStyle::Danger)
+                        .Named("Kick")
+                        .Height(theme.controlHeight - 8)
+                        .Hidden();
+    }
+    return view;
 }
 
 SidePanelView AddSidePanel(SceneObject& owner, std::string_view titleKey, float width) {

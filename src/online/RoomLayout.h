@@ -5,12 +5,14 @@
 /// Floats a name over another player's gymnast. Gives the object that shows and hides it.
 SceneObject& AddNameLabel(SceneObject& avatar, SceneObject& followed, const std::string& name, bool isAdmin);
 
+/// One row of the player list. Only an administrator's rows are buttons: for anyone else a tap would do nothing.
 struct PlayerEntryView {
-    Ref<Button> button;
-    Ref<Button> kick;  ///< It starts hidden.
+    Ref<SceneObject> row;
+    Ref<Button> button;  ///< Null in a row without a kick.
+    Ref<Button> kick;    ///< It starts hidden; null in a row without one.
 };
 
-PlayerEntryView AddPlayerEntryView(SceneObject& list, const std::string& name, bool isAdmin, bool isSelf);
+PlayerEntryView AddPlayerEntryView(SceneObject& list, const std::string& name, bool isAdmin, bool isSelf, bool canKick);
 
 /// A panel at the right edge of the screen that leaves the room in view. Its object is active while it is open.
 struct SidePanelView {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 
 /// The part of the world in which the editor moves objects and the view.
 namespace EditorArea {
@@ -20,6 +21,13 @@ inline Vector3 PointAtDepth(const Camera& camera, const Vector2& screenPoint, fl
     const Ray ray = camera.ScreenPointToRay(screenPoint);
     const Vector3 point = ray.origin + ray.direction * ((depth - ray.origin.z) / ray.direction.z);
     return {point.x, point.y, depth};
+}
+
+/// The box around all that is drawn of the object and its parts.
+inline Bounds DrawnBounds(const SceneObject& object) {
+    Bounds bounds;
+    object.ForEachInChildren<Renderer>([&](const Renderer& renderer) { bounds.Include(renderer.WorldBounds()); });
+    return bounds;
 }
 
 }  // namespace EditorArea

@@ -18,6 +18,26 @@ constexpr LayerMask MapLayers = ~LayerMask::Of(Layer::IgnoreRaycast, Layer::Ui3D
 constexpr float RotationStep = -45;
 constexpr std::string_view GroundTag = "Ground";
 
+/// How far along the ray it enters the box, by the slab method; nothing when it passes by.
+std::optional<float> EntryDistance(const Ray& ray, const Bounds& box) {
+    if (box.IsEmpty()) return std::nullopt;
+    float entry = 0;
+    float exit = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 3; ++axis) {
+        const float origin = ray.origin[axis];
+        const float direction = ray.direction[axis];
+        if (std::abs(direction) < Math::NegligibleLength) {
+            if (origin < box.min[axis] || origin > box.max[axis]) return std::nullopt;
+            continue;
+        }
+        const float near = (box.min[axis] - origin) / direction;
+        const float far = (box.max[axis] - origin) / direction;
+        entry = std::max(entry, std::min(near, far));
+        exit = std::min(exit, std::max(near, far));
+    }
+    return entry <= exit ? std::optional(entry) : std::nullopt;
+}
+
 }  // namespace
 
 ObjectTools::ObjectTools(Camera& camera, const MapContainers& containers, LevelData& map, PaletteColumn& palette,
@@ -48,6 +68,7 @@ std::string_view ObjectTools::HintKey() const {
 void ObjectTools::ScreenClick(const Vector2& screenPoint) {
     SceneObject* tapped = FindNearbyBar(EditorArea::Clamp(PointAtDepth(camera, screenPoint, 0)));
     if (!tapped) tapped = FindObjectUnder(screenPoint);
+    if (!tapped && !palette.Choice()) tapped = FindBarFrameUnder(screenPoint);
     if (tapped) {
         PickUp(*tapped, screenPoint);
     } else {
@@ -72,6 +93,21 @@ SceneObject* ObjectTools::FindObjectUnder(const Vector2& screenPoint) const {
     const auto hit = Physics::Raycast(camera.ScreenPointToRay(screenPoint), camera.farPlane, MapLayers);
     if (!hit || hit->collider->Object().tag == GroundTag) return nullptr;
     return MapLayout::FindPlacedObject(hit->collider->Object(), containers);
+}
+
+/// Only the bar itself collides, but a player taps the uprights too. While nothing is chosen a tap cannot mean to
+/// place, so one anywhere on an apparatus picks it up. The nearest one wins; the one already held is passed over, so
+/// that a tap beside it lets it go.
+SceneObject* ObjectTools::FindBarFrameUnder(const Vector2& screenPoint) const {
+    const Ray ray = camera.ScreenPointToRay(screenPoint);
+    SceneObject* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (SceneObject* bar : containers.bars.Children()) {
+        if (bar == selectedObject.Get()) continue;
+        const std::optional<float> distance = EntryDistance(ray, EditorArea::DrawnBounds(*bar));
+        if (distance && *distance < nearestDistance) std::tie(nearest, nearestDistance) = std::tuple(bar, *distance);
+    }
+    return nearest;
 }
 
 void ObjectTools::PickUp(SceneObject& object, const Vector2& screenPoint) {

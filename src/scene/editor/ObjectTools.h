@@ -38,6 +38,7 @@ private:
 
     SceneObject* FindNearbyBar(const Vector3& point) const;
     SceneObject* FindObjectUnder(const Vector2& screenPoint) const;
+    SceneObject* FindBarFrameUnder(const Vector2& screenPoint) const;
     void PickUp(SceneObject& object, const Vector2& screenPoint);
     void HoldAt(const Vector2& screenPoint);
     void InstantiateObject(const Vector2& screenPoint);

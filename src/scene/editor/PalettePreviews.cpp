@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
+#include "scene/editor/EditorArea.h"
 
 namespace {
 
@@ -18,12 +19,6 @@ constexpr float ShareOfButton = 0.92f;
 const Color Backdrop{0.08f, 0.14f, 0.25f, 0};
 /// From one palette id to the next, so that flat things do not all show their edges at the same moment.
 constexpr double HeadStartDegrees = 50;
-
-Bounds BoundsOf(const SceneObject& object) {
-    Bounds bounds;
-    object.ForEachInChildren<Renderer>([&](const Renderer& renderer) { bounds.Include(renderer.WorldBounds()); });
-    return bounds;
-}
 
 /// The side of the square within which a box of that size stays as it turns.
 float TurningSize(const Vector3& size) {
@@ -79,7 +74,7 @@ void PalettePreviews::Show(Preview& preview, const UiRect& area) {
 
 SceneObject& PalettePreviews::CreateTurntable(const MapObject& object) {
     SceneObject& copy = SceneObject::Instantiate(object.recipe);
-    const Bounds bounds = BoundsOf(copy);
+    const Bounds bounds = EditorArea::DrawnBounds(copy);
     const float scale = object.previewZoom / TurningSize(bounds.Size());
 
     SceneObject& turntable = mapEditorCamera->Object().CreateChild(object.name);

@@ -140,7 +140,9 @@ GameHud LayOutGameHud(SceneObject& owner, const LevelAdjustmentsSO& adjustments)
     hud.restart = AddCornerButton(canvas, "replay", "Restart");
     const auto toolbar = AddRow(canvas, ToolGap).Named("Toolbar").At(Anchor::TopRight, Vector2(-Margin));
     hud.toolbar = toolbar.Object();
-    hud.backToEdit = AddButton(toolbar, "hud.back_to_edit", ButtonStyle::Glass, "edit").Named("BackToEdit").Hidden();
+    // Drawn after Home, so that while a map is tested Escape leads back to its editor.
+    hud.backToEdit =
+        AddButton(toolbar, "hud.back_to_edit", ButtonStyle::Glass, "edit").Named("BackToEdit").AlsoOnEscape().Hidden();
     const auto replay = AddTool(toolbar, "slow_motion_video", "Replay");
     hud.spawn = AddTool(toolbar, "place", "Spawn");
     const auto camera = AddTool(toolbar, "3d_rotation", "Camera");

@@ -41,7 +41,7 @@ std::vector<RoomRegistry::Listing> RoomRegistry::List(const std::string& afterId
     const std::scoped_lock lock(mutex);
     std::vector<Listing> page;
     for (auto next = rooms.upper_bound(afterId); next != rooms.end() && page.size() < limit; ++next) {
-        page.push_back(next->second.AsListing());
+        if (!next->second.occupants.empty()) page.push_back(next->second.AsListing());
     }
     return page;
 }

@@ -59,7 +59,9 @@ public:
 
     /// Null when there is no such room.
     std::shared_ptr<const Room> Find(const std::string& roomId) const;
-    /// In the order of their ids, from behind the given one.
+    /// The rooms that someone is in, in the order of their ids, from behind the given one. An empty room waits only
+    /// for a player who lost the connection, so listing it would show a room with nobody to meet beside the new one
+    /// that its creator has opened since.
     std::vector<Listing> List(const std::string& afterId, size_t limit) const;
     std::optional<Listing> RoomOf(const std::string& accountId) const;
 

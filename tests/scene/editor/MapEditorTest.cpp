@@ -136,6 +136,17 @@ TEST_F(MapEditorTest, TheHandleDragsAnObjectWithAllItsPartsAtItsDepth) {
     EXPECT_EQ(Eye(), eye);
 }
 
+TEST_F(MapEditorTest, ATapOnAnApparatusPicksItUpUnlessSomethingIsChosenToPlace) {
+    Edit({.BarTransforms = {{HighBar}}});
+    TapAt({0, 1.5f, 0});  // On the uprights, far below the bar.
+    EXPECT_TRUE(game.Shows("Rotate"));
+    TapAt({6, 8, 0});
+    EXPECT_FALSE(game.Shows("Rotate"));
+
+    Place("Bars", "Fixed bar", {0, 1.5f, 0});
+    EXPECT_EQ(Container("Bars").ChildCount(), 2);
+}
+
 TEST_F(MapEditorTest, ObjectsTurnAboutTheHandleAndCanBeDeleted) {
     Edit({.BarTransforms = {{FixedBar, 0, 5, 0.5f}}, .GroundTransforms = {{LandingMat, 2, 7}}});
     const SceneObject& mat = Container("Grounds").Child(0);
@@ -216,8 +227,9 @@ TEST_F(MapEditorTest, ATestPlaysTheMapWithItsAdjustmentsAndLeadsBack) {
     game.Tap("Done");
     EXPECT_FALSE(game.Shows("Adjustments"));
 
-    game.Tap("BackToEdit");
-    EXPECT_TRUE(game.Shows("Test"));
+    game.Do("key Escape down");
+    game.Do("step 0.5");
+    EXPECT_TRUE(game.Shows("Test")) << "Escape leads back to the editor, as the Edit button does";
     EXPECT_FALSE(game.Shows("Restart"));
     EXPECT_EQ(Container("Bars").ChildCount(), 1);
 }

@@ -38,4 +38,19 @@ TEST_F(RoomRegistryTest, ClosesARoomOnlyWhenItHasStayedEmpty) {
     EXPECT_FALSE(isOpenAfter(2s));
 }
 
+TEST_F(RoomRegistryTest, ListsOnlyTheRoomsThatSomeoneIsIn) {
+    const std::string newer = registry.Open({.creatorId = "ann"}).value();
+    const auto listed = [&] {
+        std::vector<std::string> ids;
+        for (const auto& listing : registry.List("", 20)) ids.push_back(listing.room->id);
+        return ids;
+    };
+    EXPECT_TRUE(listed().empty());
+    registry.Enter(room, "ann");
+    EXPECT_EQ(listed(), std::vector{room});
+    registry.Leave(room, "ann");
+    registry.Enter(newer, "ann");
+    EXPECT_EQ(listed(), std::vector{newer});
+}
+
 }  // namespace
