@@ -105,10 +105,12 @@ TutorialView AddLessonPanel(SceneObject& canvas) {
     AddIcon(invitation.Row(14).Padding({32, 18}), "touch_app").Tinted(theme.onAccent);
     AddLabel(invitation, "lesson.try", TextRole::Button).Tinted(theme.onAccent);
 
-    const auto previous = AddTool(panel, "skip_previous", "Previous");
+    const auto previous = AddTool(panel, TutorialView::PreviousLessonIcon, "Previous");
     previous.At(Anchor::TopLeft, {Margin + theme.controlHeight + ToolGap, -Margin});
     constexpr float NextWidth = 300;
-    const auto next = AddButton(panel, "lesson.next", ButtonStyle::Glass, "skip_next").Named("Next").Width(NextWidth);
+    const auto next = AddButton(panel, TutorialView::NextKey, ButtonStyle::Glass, TutorialView::NextIcon)
+                          .Named("Next")
+                          .Width(NextWidth);
     next.At(Anchor::TopRight, -Vector2(NextWidth, theme.controlHeight) / 2.0f - Margin).Pivot(Anchor::Center);
     return {panel.Object(), title, hint, invitation.Object(), progress, previous, next};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Widgets.h"
@@ -44,6 +45,16 @@ struct ReplayView {
 };
 
 struct TutorialView {
+    /// The Previous button goes back a lesson from the demonstration, and from the challenge shows the demonstration
+    /// again.
+    static constexpr std::string_view PreviousLessonIcon = "skip_previous";
+    static constexpr std::string_view WatchAgainIcon = "ondemand_video";
+    /// The Next button of the last lesson ends the course.
+    static constexpr std::string_view NextKey = "lesson.next";
+    static constexpr std::string_view NextIcon = "skip_next";
+    static constexpr std::string_view FinishKey = "hud.done";
+    static constexpr std::string_view FinishIcon = "check";
+
     Ref<SceneObject> panel;
     Ref<Label> title;
     Ref<Label> hint;

@@ -101,6 +101,10 @@ void FillSliderZone(SceneObject& zone) {
     AddGestureHint(desktop, "hud.move_mouse", "hud.arms");
 }
 
+/// Below the release zone, in canvas units.
+constexpr float LegendDrop = -262;
+constexpr float StraddleHintGap = 55;
+
 void FillReleaseZone(SceneObject& zone) {
     const auto [touch, desktop] = AddDeviceCaptions(AddBox(zone).Span(Anchor::Left, Anchor::Right, {16, 0}));
     AddIcon(touch, "touch_app", 80).OverScene();
@@ -110,9 +114,12 @@ void FillReleaseZone(SceneObject& zone) {
         AddCaption(column, "hud.hold_twist");
     }
 
-    const auto beside = AddBox(zone).At(Anchor::BottomLeft, {70, -262});
-    const auto [touchLegend, keyLegend] = AddDeviceCaptions(beside, Align::Start);
-    AddGestureHint(touchLegend.Padding({340, 0, 0, 0}), "hud.hold", "hud.straddle");
+    // The straddle's hint stands in the second quarter, where its finger goes, on any width of screen.
+    const auto pastTheQuarter =
+        AddBox(zone).At(Anchor::BottomRight, {StraddleHintGap, LegendDrop}).Pivot(Anchor::BottomLeft);
+    AddGestureHint(AddDeviceCaptions(pastTheQuarter, Align::Start).touch, "hud.hold", "hud.straddle");
+    const auto below = AddBox(zone).At(Anchor::BottomLeft, {70, LegendDrop});
+    const Widget<> keyLegend = AddDeviceCaptions(below, Align::Start).desktop;
     const auto upperKeys = AddRow(keyLegend, 12);
     AddKeyHint(upperKeys, DesktopKeys::Twist, "hud.twist");
     AddKeyHint(upperKeys, DesktopKeys::Straddle, "hud.straddle");

@@ -54,6 +54,10 @@ void TutorialFlow::Begin() {
     view.title->SetKey("lesson." + name + ".title");
     view.hint->SetKey("lesson." + name + ".hint");
     view.previous->Object().SetActive(Previous(Mode()) != TutorialVariant::None);
+    view.previous->icon->SetText(TutorialView::PreviousLessonIcon);
+    const bool isLast = Next(Mode()) == TutorialVariant::None;
+    view.next->label->SetKey(isLast ? TutorialView::FinishKey : TutorialView::NextKey);
+    view.next->icon->SetText(isLast ? TutorialView::FinishIcon : TutorialView::NextIcon);
     ResetNextButtonPosition();
     ApplyTutorialCameraView();
 
@@ -64,6 +68,7 @@ void TutorialFlow::Begin() {
 void TutorialFlow::TryChallenge() {
     isWatchingReplay = false;
     view.previous->Object().SetActive(true);
+    view.previous->icon->SetText(TutorialView::WatchAgainIcon);
     // Leaving the replay restarts the run by itself.
     spawner.IsReplayShown() ? spawner.Replay()->UnPauseReplay() : spawner.Restart();
 }
