@@ -193,6 +193,13 @@ TEST_F(RoomPlayTest, AChildSeesAndSendsOnlyTheCatalogue) {
     EXPECT_TRUE(Until([&] { return bot.chat.back().Message == "🔥"; }));
     EXPECT_TRUE(game->Shows(Localization::Text("chat_quick_hello")));
     EXPECT_FALSE(game->Shows("Said before the age was known"));
+
+    Tap(*game, "QuickChat");
+    ASSERT_TRUE(game->Shows("🚀"));
+    game->Do("key Escape down");
+    game->Do("step 0.3");
+    EXPECT_FALSE(game->Shows("🚀"));
+    EXPECT_TRUE(game->Shows("ChatList")) << "Escape puts the picker away before it closes the chat";
 }
 
 TEST_F(RoomPlayTest, AFriendFollowsIntoAPrivateRoomFromTheFriendsScreen) {
