@@ -138,7 +138,7 @@ TEST_F(RoomPlayTest, TwoPlayersMeetSeeEachOtherSwingAndChat) {
     EXPECT_TRUE(UntilShown(host, "Very good"));
 
     for (const char* label : {"Close", "Players"}) Tap(host, label);
-    ASSERT_TRUE(UntilShown(host, "PlayerEntry"));
+    ASSERT_TRUE(UntilShown(host, "room.players"));
     EXPECT_FALSE(host.Ask("tap PlayerEntry")["ok"]) << "Only an administrator's rows answer a tap";
 
     for (const char* label : {"Close", "Players"}) Tap(*game, label);
