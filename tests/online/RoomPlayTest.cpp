@@ -168,6 +168,16 @@ TEST_F(RoomPlayTest, ALineCanBeTranslatedReportedAndMuted) {
     EXPECT_FALSE(game->Shows("Good morning"));
 }
 
+TEST_F(RoomPlayTest, TheQuickChatPickerTakesThePlaceOfAnEmptyChat) {
+    MeetTheBot();
+    OpenChat(*game, AdultYear);
+    ASSERT_TRUE(game->Shows("chat.empty"));
+    Tap(*game, "QuickChat");
+    EXPECT_FALSE(game->Shows("chat.empty")) << "It would stand behind the picker";
+    Tap(*game, "QuickChat");
+    EXPECT_TRUE(game->Shows("chat.empty"));
+}
+
 TEST_F(RoomPlayTest, ALineThatNoDatagramHoldsIsRefusedAndKept) {
     MeetTheBot();
     OpenChat(*game, AdultYear);
