@@ -5,6 +5,7 @@
 #include "backend/feedback/LoadingOverlay.h"
 #include "backend/sync/SyncConflictDialog.h"
 #include "core/AppSettings.h"
+#include "core/Assets.h"
 #include "cosmetics/ads/GoogleAdMobController.h"
 #include "cosmetics/ads/HouseCardAds.h"
 #include "cosmetics/screens/CosmeticScreens.h"
@@ -95,6 +96,8 @@ void Game::AfterFirstSceneWoke() {
 
 void Game::StartSeasons(bool allowsPreview) {
     using namespace Velmora::Seasons;
+    // A build without a catalogue has no seasons; the scenes keep their everyday look.
+    if (!Assets::Exists(SeasonalCatalogSO::ResourcePath)) return;
     const ServerClock clock{[this] { return backend.time.GetServerUnixTimeAsync(); }, backend.client.OnLoggedIn,
                             [this] { return backend.time.IsSynced() || backend.client.IsLoggedIn(); }};
     auto catalog = SeasonalCatalogSO::Read(ContentNode::Load(SeasonalCatalogSO::ResourcePath));

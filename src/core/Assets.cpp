@@ -15,6 +15,11 @@ fs::path Assets::Path(std::string_view name) {
     return !fs::exists(authored) && fs::exists(generated) ? generated : authored;
 }
 
+bool Assets::Exists(std::string_view name) {
+    std::error_code unreadable;
+    return fs::is_regular_file(Path(name), unreadable);
+}
+
 std::string Assets::Read(std::string_view name) {
     if (auto bytes = Files::Read(Path(name))) return std::move(*bytes);
     throw AssetError(fmt::format("assets/{}: the file is missing", name));

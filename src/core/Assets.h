@@ -20,6 +20,8 @@ namespace Assets {
 /// Where the file is or would be.
 std::filesystem::path Path(std::string_view name);
 
+bool Exists(std::string_view name);
+
 /// Throws `AssetError` when the file is missing.
 std::string Read(std::string_view name);
 

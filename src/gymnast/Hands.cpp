@@ -35,7 +35,9 @@ Hands::Hands(SettingsDataSO& settingsDataSO, const GymnastBody& body, const Bone
     : body(body),
       characterTransforms(characterTransforms),
       settingsDataSO(settingsDataSO),
-      straddle(this->body, characterTransforms, legBlocker) {}
+      straddle(this->body, characterTransforms, legBlocker) {
+    RunInSlot(UpdateSlot::Input);
+}
 
 bool Hands::CanControl() const {
     const auto* spawner = GameSceneController::current;

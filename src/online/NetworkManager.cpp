@@ -23,6 +23,7 @@ void ShowKick(const std::string& serverText) {
 
 NetworkManager::NetworkManager(PlayerStores& stores, BackendClient& backend, CharacterBuilder& builder)
     : backend(backend), hub(Client, builder), stores(stores) {
+    RunInSlot(UpdateSlot::Network);
     Client.connected.Subscribe(*this, [this] { DidConnect(); });
     Client.disconnected.Subscribe(*this, [this](const DisconnectNotice& notice) { DidDisconnect(notice); });
     hub.toldToLeave.Subscribe(*this, [this] { Leave(); });

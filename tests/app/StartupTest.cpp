@@ -24,14 +24,18 @@ protected:
         return errors;
     }
 
-    /// A driver whose copy of the assets has that file replaced.
-    fs::path DriverWithAsset(const std::string& name, std::string_view content) {
+    /// A driver whose copy of the assets has that file replaced, or removed when there is no content.
+    fs::path DriverWithAsset(const std::string& name, std::optional<std::string_view> content) {
         const fs::path root = folder / fs::path(name).stem().string();
         fs::create_directories(root / "bin");
         fs::copy(drive, root / "bin");
         fs::copy(fs::canonical(Assets::Path("")), root / "assets", fs::copy_options::recursive);
         fs::create_directory_symlink(Files::ProgramFolder().parent_path() / "generated", root / "generated");
-        Files::Write(root / "assets" / name, content);
+        if (content) {
+            Files::Write(root / "assets" / name, *content);
+        } else {
+            fs::remove(root / "assets" / name);
+        }
         return root / "bin/velmora-drive";
     }
 
@@ -63,6 +67,17 @@ TEST_F(StartupTest, ABrokenAssetEndsTheGameEvenWhenItIsReadLate) {
             FailureOf({DriverWithAsset(name, "{\"broken\""), "--offline", "--data", data}, "map Rings\nstep 1\n"),
             HasSubstr(name));
     }
+}
+
+TEST_F(StartupTest, WithoutTheSeasonalCatalogueTheGameHasNoSeasons) {
+    Process process({DriverWithAsset("SeasonalCatalog.json", std::nullopt), "--offline", "--data", data},
+                    {.pipeInput = true, .pipeOutput = true});
+    process.input.WriteAll("map High Bar\nstep 1\nstate\n");
+    process.input.Close();
+    EXPECT_EQ(process.ReadLine(2min), R"({"ok":true})");
+    EXPECT_EQ(process.ReadLine(2min), R"({"ok":true})");
+    EXPECT_THAT(process.ReadLine(2min).value_or(""), HasSubstr(R"("scene":"game")"));
+    EXPECT_EQ(process.Wait(2min), 0);
 }
 
 TEST_F(StartupTest, ASecondGameOnTheSameFolderStops) {

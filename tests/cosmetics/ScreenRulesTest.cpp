@@ -1,8 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "cosmetics/screens/CosmeticSelector.h"
+#include "cosmetics/screens/CosmeticPriceLabel.h"
 #include "cosmetics/screens/DailyRewardPanel.h"
 #include "cosmetics/screens/ShopItemCell.h"
+#include "cosmetics/screens/SkinToneProximity.h"
 #include "cosmetics/screens/UIPlayerModel.h"
 
 namespace {

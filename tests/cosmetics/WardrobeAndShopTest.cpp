@@ -4,8 +4,10 @@
 #include "cosmetics/ads/GoogleAdMobController.h"
 #include "cosmetics/ads/HouseCardAds.h"
 #include "cosmetics/colors/ColorPickerController.h"
+#include "engine/objects/Screen.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/VisibleWidgets.h"
+#include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "menu/MenuPlayer.h"
 #include "platform/Preferences.h"
@@ -65,9 +67,26 @@ protected:
     LocalGame game{server.OptionsForGame()};
 };
 
+/// Where the middle of the claim badge stands within the reward panel, in pixels; its breathing leaves that alone.
+float BadgeOffset() {
+    const auto rect = [](const char* name) {
+        return World::Current().SceneRoot().Find(name)->Get<RectTransform>()->ScreenRect();
+    };
+    const UiRect badge = rect("ClaimReward");
+    return (badge.min.x + badge.max.x) / 2 - rect("DailyReward").min.x;
+}
+
 TEST_F(WardrobeAndShopTest, TheDailyRewardIsClaimedOnceAndCountsDown) {
     ASSERT_TRUE(ComesToShow(game, "Claim +50 §"));
     EXPECT_EQ(RewardText(), "Daily reward ready");
+    float least = BadgeOffset();
+    float most = least;
+    for (int frame = 0; frame < 10; ++frame) {
+        game.Do("step 0.02");
+        least = std::min(least, BadgeOffset());
+        most = std::max(most, BadgeOffset());
+    }
+    EXPECT_GT(most - least, 1) << "the badge wobbles within its panel";
     TapSoon(game, "DailyReward");
     ASSERT_TRUE(game.WaitUntil([&] { return Money() == 50; }));
     EXPECT_THAT(RewardText(), MatchesRegex("Daily reward\n\\+50 §\nin (24:00:00|23:59:5.)"));
@@ -78,6 +97,14 @@ TEST_F(WardrobeAndShopTest, TheDailyRewardIsClaimedOnceAndCountsDown) {
     game.Ask("tap DailyReward");
     game.Do("wait 1");
     EXPECT_EQ(Money(), 50) << "the reward is not due again";
+}
+
+TEST_F(WardrobeAndShopTest, TheDailyRewardSpeaksThePlayersLanguageFromTheStart) {
+    Stores().settings.SetLanguage(Localization::IndexOf("Deutsch"));
+    Localization::SetLanguage("English");  // as a new process starts, until the menu applies the settings
+    game.Relaunch();
+    ASSERT_TRUE(ComesToShow(game, "Abholen +50 §"));
+    EXPECT_EQ(RewardText(), "Tagesbelohnung bereit");
 }
 
 TEST_F(WardrobeAndShopTest, TheBadgeCountsNewOffersOnceAndOpeningTheShopRecordsTheTime) {
@@ -167,6 +194,28 @@ float EaseInBack(float t) {
     return (overshoot + 1) * t * t * t - overshoot * t * t;
 }
 
+/// Where the wardrobe's part of that name begins on the screen, in pixels, shown or not.
+float ScreenLeft(const std::string& name) {
+    return World::Current().SceneRoot().Find("WardrobePanel")->Find(name)->Get<RectTransform>()->ScreenRect().min.x;
+}
+
+TEST_F(WardrobeAndShopTest, TheCountsComeInFromTheLeftAndTheTabsAndTheItemsFromTheRight) {
+    Taps({"Wardrobe"});
+    const float money = ScreenLeft("WardrobeMoney");
+    const float tabs = ScreenLeft("Tabs");
+    const float items = ScreenLeft("Items");
+    Taps({"ApplyLook"});
+    game.Do("tap Wardrobe");
+    game.Do("step 0.1");
+    EXPECT_LT(ScreenLeft("WardrobeMoney"), money - 100);
+    EXPECT_GT(ScreenLeft("Tabs"), tabs + 100);
+    EXPECT_GT(ScreenLeft("Items"), items + 100);
+    game.Do("step 0.5");
+    EXPECT_FLOAT_EQ(ScreenLeft("WardrobeMoney"), money);
+    EXPECT_FLOAT_EQ(ScreenLeft("Tabs"), tabs);
+    EXPECT_FLOAT_EQ(ScreenLeft("Items"), items);
+}
+
 TEST_F(WardrobeAndShopTest, AttributeButtonsFollowTheirTabAndShrinkAway) {
     using testing::_;
     using testing::Pair;
@@ -211,7 +260,13 @@ TEST_F(WardrobeAndShopTest, ItemsAreBoughtRefusedUnlockedByCountsAndRecoloured) 
     for (int i = 0; i < 5; ++i) Stores().money.AddRegrab();
     Taps({"Wardrobe", "Category 0"});
     EXPECT_FALSE(game.Shows("Item 11")) << "the shop's items stay hidden until they are owned";
-    Taps({"Item 5", "Buy"});
+    Taps({"Item 5"});
+    const float buyAt = LeftOf(game, "Buy");
+    game.Do("tap Buy");
+    game.Do("step 0.08");
+    EXPECT_GT(LeftOf(game, "Buy"), buyAt) << "a refused buy twitches the button";
+    game.Do("step 0.5");
+    EXPECT_FLOAT_EQ(LeftOf(game, "Buy"), buyAt);
     EXPECT_FALSE(Owns(CharacterCategory::HAT, 5)) << "250 § is more than the player has";
     EXPECT_EQ(Money(), 60);
 
@@ -298,6 +353,20 @@ void ExpectTidy(const std::string& where) {
         for (auto other = texts.begin(); other != text; ++other) {
             EXPECT_TRUE(text->rect.Grown(-2).Intersection(other->rect).IsEmpty())
                 << text->text << " on " << other->text << where;
+        }
+    }
+}
+
+TEST_F(WardrobeAndShopTest, EveryTipFitsTheBannerInEveryLanguageOnANarrowScreen) {
+    Screen::Current() = {.width = 1024, .height = 768};
+    ASSERT_TRUE(ComesToShow(game, "BannerTip"));
+    Label& tip = *World::Current().SceneRoot().Find("BannerTip")->Get<Label>();
+    for (const Language& language : Localization::Languages()) {
+        Localization::SetLanguage(language.name);
+        for (int i = 1; i <= HouseCardAds::TipCount; ++i) {
+            tip.SetKey(HouseCardAds::TipKey(i));
+            game.Do("step 0.04");
+            EXPECT_FALSE(tip.IsCutShort()) << HouseCardAds::TipKey(i) << " in " << language.code;
         }
     }
 }

@@ -50,6 +50,17 @@ struct Counter : Component {
     int frames = 0;
 };
 
+/// Notes its name on every frame, from the slot it was given.
+struct SlottedProbe : Component {
+    SlottedProbe(Journal& journal, std::string name, UpdateSlot slot) : journal(journal), name(std::move(name)) {
+        RunInSlot(slot);
+    }
+    void Update() override { journal.push_back(name); }
+
+    Journal& journal;
+    std::string name;
+};
+
 class ObjectsTest : public testing::Test {
 protected:
     Probe& AddProbe() {
@@ -100,6 +111,25 @@ TEST_F(ObjectsTest, PhysicsStepsKeepTheirLengthAtAnyFrameRate) {
     counter.SetEnabled(true);
     engine.Advance(Time::Step);
     EXPECT_EQ(counter.steps, 101);
+}
+
+TEST_F(ObjectsTest, AFrameRunsBySlotAndWithinASlotInTheOrderOfEnabling) {
+    SceneObject& root = SceneObject::Create("Root");
+    auto add = [&](const char* name, UpdateSlot slot) -> SlottedProbe& {
+        return root.Add<SlottedProbe>(journal, name, slot);
+    };
+    add("scene checks", UpdateSlot::Default);
+    add("network", UpdateSlot::Network);
+    add("later checks", UpdateSlot::Default);
+    add("replay", UpdateSlot::Playback);
+    add("gymnast", UpdateSlot::Input);
+    engine.Simulate(0.01);
+    EXPECT_THAT(journal, ElementsAre("gymnast", "network", "replay", "scene checks", "later checks"));
+
+    journal.clear();
+    add("newest input", UpdateSlot::Input);
+    engine.Simulate(0.01);
+    EXPECT_THAT(journal, ElementsAre("gymnast", "newest input", "network", "replay", "scene checks", "later checks"));
 }
 
 TEST_F(ObjectsTest, ARoutineStopsWhenItsObjectIsDeactivated) {

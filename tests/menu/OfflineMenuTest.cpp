@@ -66,6 +66,11 @@ TEST_F(OfflineMenuTest, OnlineScreensSayWhyTheyAreEmptyAndEscapeLeavesEach) {
 TEST_F(OfflineMenuTest, ANewMapOpensTheEditorUnderAFreeName) {
     SaveOwnMap(Stores(), "Tower");
     Taps({"Solo", "MyMaps", "NewMap"});
+    game.Do("type Gym");
+    Press(game, "Escape");
+    EXPECT_FALSE(game.Shows("NewMapName")) << "one Escape closes the dialog while its field is being edited";
+    game.Tap("NewMap");
+    EXPECT_TRUE(game.Shows("NewMapName"));
     Enter(game, "NewMapName", "\u3000");
     game.Tap("CreateMap");
     EXPECT_EQ(Scene(), "menu");
@@ -190,6 +195,16 @@ TEST_F(OfflineMenuTest, TheBanPanelKeepsItsOwnTextWhereNoneIsGiven) {
     EXPECT_THAT(TextsOf(game, "BanReason"), ElementsAre("Cheating"));
     EXPECT_THAT(TextsOf(game, "BanDate"), ElementsAre("—"));
     Taps({"OK", "Solo"});
+}
+
+TEST_F(OfflineMenuTest, TheMapBrowsersTabsKeepTheirWholeNamesInALongLanguage) {
+    Screen::Current() = {.width = 1024, .height = 768};
+    Localization::SetLanguage("Deutsch");
+    Taps({"Solo"});
+    for (const char* name : {"BuiltIn", "MyMaps", "Favorites", "Recent", "Popular", "Search"}) {
+        const Label& label = *World::Current().SceneRoot().Find(name)->Get<Button>()->label;
+        EXPECT_GE(label.Rect().Size().x + 0.5f, label.PreferredSize(1e6f).x) << label.Text() << " is squeezed";
+    }
 }
 
 /// Fails for a text that is cut short or that sticks out of the screen, and for texts that overlap.

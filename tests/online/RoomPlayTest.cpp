@@ -138,8 +138,10 @@ TEST_F(RoomPlayTest, TwoPlayersMeetSeeEachOtherSwingAndChat) {
     EXPECT_TRUE(UntilShown(host, "Very good"));
 
     for (const char* label : {"Close", "Players"}) Tap(host, label);
-    ASSERT_TRUE(UntilShown(host, "room.players"));
-    EXPECT_FALSE(host.Ask("tap PlayerEntry")["ok"]) << "Only an administrator's rows answer a tap";
+    // The host's own row: no name floats over one's own gymnast.
+    const std::string hostsName = OtherPlayer().identity.Username;
+    ASSERT_TRUE(UntilShown(host, hostsName));
+    EXPECT_FALSE(host.Ask(fmt::format("tap {}", hostsName))["ok"]) << "Only an administrator's rows answer a tap";
 
     for (const char* label : {"Close", "Players"}) Tap(*game, label);
     Tap(*game, OtherPlayer().identity.Username);

@@ -77,7 +77,7 @@ private:
         card = &strip.Object();
         AddLabel(strip, "ads.label", TextRole::Caption).Muted();
         tip = AddLabel(strip).Named("BannerTip").Wrapped().Flex();
-        tip->maxLines = 2;
+        tip->maxLines = 3;
         return true;
     }
 

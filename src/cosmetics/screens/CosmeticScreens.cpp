@@ -17,7 +17,8 @@ constexpr float RewardPanelWidth = 360;
 constexpr float RewardPanelTop = 150;
 constexpr float RewardPanelHeight = 210;
 constexpr float BannerWidth = 780;
-constexpr float BannerHeight = 100;
+/// Room for three lines of a tip in the longest languages.
+constexpr float BannerHeight = 150;
 
 /// Keeps the bottom right corner of the start screen free for the banner.
 void AddBannerSlot(SceneObject& screen) {

@@ -1,84 +1,24 @@
 #include "cosmetics/screens/CosmeticSelector.h"
 
-#include <cmath>
-
+#include "cosmetics/screens/WardrobeButtonParts.h"
+#include "cosmetics/screens/WardrobeMotion.h"
 #include "engine/objects/Screen.h"
 #include "engine/objects/Tween.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/UiImage.h"
+
+using WardrobeButtonParts::GlyphOf;
+using WardrobeButtonParts::IconOf;
+using WardrobeButtonParts::LockOf;
+using WardrobeButtonParts::SetGlyph;
+using WardrobeButtonParts::Tint;
 
 namespace {
 
 constexpr Gender AllGenders[] = {Gender::MALE, Gender::FEMALE};
 
-UiImage& IconOf(Button& button) {
-    return *button.Object().Find("ItemIcon")->Get<UiImage>();
-}
-
-SceneObject& LockOf(Button& button) {
-    return *button.Object().Find("ItemLock");
-}
-
-/// Shows a symbol of the icon font in place of the picture, or with an empty name the picture again.
-void SetGlyph(Button& button, std::string_view glyph) {
-    Label& label = *button.Object().Find("ItemGlyph")->Get<Label>();
-    label.SetText(glyph);
-    label.Object().SetActive(!glyph.empty());
-    if (!glyph.empty()) IconOf(button).SetEnabled(false);
-}
-
-std::string_view GlyphOf(CosmeticAttributeKey key) {
-    switch (key) {
-        case CosmeticAttributeKey::SkinTone: return "face";
-        case CosmeticAttributeKey::MainColor: return "palette";
-        case CosmeticAttributeKey::CountryTexture: return "flag";
-        case CosmeticAttributeKey::HairColor: return "brush";
-    }
-    return "tune";
-}
-
-std::string_view GlyphOf(CharacterCategory category) {
-    switch (category) {
-        case CharacterCategory::HAT: return "school";
-        case CharacterCategory::HEAD: return "face";
-        case CharacterCategory::BODY: return "checkroom";
-        case CharacterCategory::LEG: return "directions_walk";
-        case CharacterCategory::BACKPACK: return "backpack";
-        case CharacterCategory::GRIPS: return "back_hand";
-    }
-    return "help";
-}
-
-void Entrance(SceneObject& object, float delay) {
-    Tween::Cancel(object);
-    object.SetLocalScale(Vector3(0));
-    Tween::Scale(object, Vector3(1), 0.3f, {.ease = Ease::OutBack, .delay = delay});
-}
-
 }  // namespace
-
-std::optional<std::string> CosmeticPriceLabel::Format(int price, PriceType priceType, const std::string& sticksText,
-                                                      const std::string& regrabsText) {
-    switch (priceType) {
-        case PriceType::Money: return fmt::format("{} {}", price, CurrencySymbol);
-        case PriceType::Regrabs: return fmt::format("{} {}", price, regrabsText);
-        case PriceType::Sticks: return fmt::format("{} {}", price, sticksText);
-    }
-    return std::nullopt;
-}
-
-bool SkinToneProximity::IsTooClose(const SerializableColor& color, const SerializableColor& darkestSkinTone,
-                                   const SerializableColor& lightestSkinTone, float threshold) {
-    const auto rgb = [](const SerializableColor& c) { return glm::vec3(c.r, c.g, c.b) / 255.0f; };
-    const glm::vec3 c = rgb(color);
-    const glm::vec3 dark = rgb(darkestSkinTone);
-    const glm::vec3 d = rgb(lightestSkinTone) - dark;
-    const float t = glm::dot(c - dark, d) / glm::dot(d, d);
-    if (std::isnan(t)) return false;
-    const glm::vec3 nearest = dark + std::clamp(t, 0.0f, 1.0f) * d;
-    const glm::vec3 away = c - nearest;
-    return glm::dot(away, away) < threshold * threshold;
-}
 
 CosmeticSelector::CosmeticSelector(Stores stores, WardrobeView view) : stores(stores), view(std::move(view)) {}
 
@@ -99,7 +39,10 @@ void CosmeticSelector::Awake() {
         tab.clicked.Subscribe(*this, [this, category = definition.Category] { SelectCategory(category); });
     }
     disabledImageColor = genderButton->face->color;
-    if (view.panel) panelRestX = view.panel->anchoredPosition.x;
+    if (view.moneyPanel) moneyRestX = view.moneyPanel->anchoredPosition.x;
+    if (view.tabsPanel) tabsRestX = view.tabsPanel->anchoredPosition.x;
+    if (view.gridPanel) gridRestX = view.gridPanel->anchoredPosition.x;
+    if (view.buyButton) buyRestX = view.buyButton->Rect().anchoredPosition.x;
     SelectGenderCategory();
 }
 
@@ -136,13 +79,12 @@ void CosmeticSelector::OnEnable() {
 }
 
 void CosmeticSelector::SlideIn() {
-    if (!view.panel) return;
-    RectTransform& panel = *view.panel;
-    Tween::Cancel(panel.Object());
-    const float from = panelRestX - static_cast<float>(Screen::Current().width);
-    panel.anchoredPosition.x = from;
-    Tween::Value(panel.Object(), from, panelRestX, SlideInSeconds, [&panel](float x) { panel.anchoredPosition.x = x; },
-                 {.ease = Ease::OutCubic});
+    // A screen's width in the canvas's units, so that the parts come in from beyond its edges at any size.
+    const Canvas* canvas = view.screen ? view.screen->GetInParents<Canvas>() : nullptr;
+    const float width = static_cast<float>(Screen::Current().width) / (canvas ? canvas->PixelsPerUnit() : 1);
+    if (view.moneyPanel) WardrobeMotion::SlideIn(*view.moneyPanel, moneyRestX, -width, SlideInSeconds);
+    if (view.tabsPanel) WardrobeMotion::SlideIn(*view.tabsPanel, tabsRestX, width, SlideInSeconds);
+    if (view.gridPanel) WardrobeMotion::SlideIn(*view.gridPanel, gridRestX, width, SlideInSeconds);
 }
 
 void CosmeticSelector::OnDisable() {
@@ -150,18 +92,6 @@ void CosmeticSelector::OnDisable() {
     if (view.buyButton) Tween::Cancel(view.buyButton->Object());
     for (Button* button : cosmeticButtons) Tween::Cancel(button->Object());
     SettleAttributeButtons();
-}
-
-void CosmeticSelector::Tint(Button& button, const Color& color) {
-    if (button.face) button.face->color = color;
-}
-
-void CosmeticSelector::Pulse(SceneObject& object) {
-    Tween::Cancel(object);
-    const Vector3 scale = object.LocalScale();
-    Tween::Scale(object, Vector3(1.1f), 0.15f, {.ease = Ease::OutCubic, .onComplete = [&object, scale] {
-                                                    Tween::Scale(object, scale, 0.15f, {.ease = Ease::OutCubic});
-                                                }});
 }
 
 Button* CosmeticSelector::ActivePooled(int index) const {
@@ -176,7 +106,7 @@ void CosmeticSelector::SelectGenderCategory() {
     isGenderSelected = true;
     selectedCosmeticIndex = -1;
     Tint(*genderButton, selectedImageColor);
-    Pulse(genderButton->Object());
+    WardrobeMotion::Pulse(genderButton->Object());
     LoadCosmetics();
     ClearAttributeButtons();
     HideEditors();
@@ -195,7 +125,7 @@ void CosmeticSelector::SelectCategory(CharacterCategory category) {
     Tint(tab, selectedImageColor);
     const CosmeticItem& previewed = Definition().GetCategoryDefinitionSO(category).GetCosmeticItem(
         stores.characterSelectionSO.GetPreviewSelectionIndex(category));
-    if (reselection || previewed.attributes.empty()) Pulse(tab.Object());
+    if (reselection || previewed.attributes.empty()) WardrobeMotion::Pulse(tab.Object());
     LoadCosmetics();
     LoadAttributeButtons(!reselection);
     HideEditors();
@@ -269,7 +199,7 @@ void CosmeticSelector::SetupCosmeticButton(size_t index, std::string name, std::
     button.clicked.Clear();
     button.clicked.Subscribe(std::move(onClick));
     if (isSelected) selectedCosmeticIndex = static_cast<int>(index);
-    Entrance(button.Object(), animationDelay);
+    WardrobeMotion::Entrance(button.Object(), animationDelay);
 }
 
 void CosmeticSelector::DeactivateFrom(size_t index) {
@@ -287,197 +217,12 @@ void CosmeticSelector::SelectCosmeticItem(const CosmeticItem& item, size_t butto
     if (Button* clicked = ActivePooled(static_cast<int>(buttonIndex))) {
         Tint(*clicked, selectedImageColor);
         selectedCosmeticIndex = static_cast<int>(buttonIndex);
-        Pulse(clicked->Object());
+        WardrobeMotion::Pulse(clicked->Object());
     }
     currentSelectedItem = &item;
     stores.characterSelectionSO.SelectPreviewCosmeticItem(selectedCategory, item.index);
     LoadAttributeButtons(true);
     HideEditors();
-}
-
-void CosmeticSelector::LoadAttributeButtons(bool animate) {
-    ClearAttributeButtons();
-    if (isGenderSelected) return;
-    const CosmeticItem& previewed =
-        Definition()
-            .GetCategoryDefinitionSO(selectedCategory)
-            .GetCosmeticItem(stores.characterSelectionSO.GetPreviewSelectionIndex(selectedCategory));
-    const auto& attributes = previewed.attributes;
-    if (attributes.empty()) return;
-    while (attributeButtons.size() < attributes.size()) {
-        attributeButtons.push_back(&view.makeButton(*view.categoryParent));
-    }
-    shownAttributeCount = attributes.size();
-    // At the end of the row first, so that the tab's place counts none of them.
-    const int rowEnd = view.categoryParent->ChildCount();
-    for (size_t i = 0; i < attributes.size(); ++i) attributeButtons[i]->Object().SetSiblingIndex(rowEnd);
-    const int tabPlace = categoryButtons[selectedCategory]->Object().SiblingIndex();
-    for (size_t i = 0; i < attributes.size(); ++i) {
-        attributeButtons[i]->Object().SetSiblingIndex(tabPlace + static_cast<int>(i) + 1);
-        SetupAttributeButton(i, attributes[i].key, animate);
-    }
-}
-
-void CosmeticSelector::SetupAttributeButton(size_t index, CosmeticAttributeKey key, bool animate) {
-    Button& button = *attributeButtons[index];
-    SceneObject& object = button.Object();
-    object.name = fmt::format("Attribute {}", static_cast<int>(key));
-    object.SetActive(true);
-    UiImage& image = IconOf(button);
-    image.texture = nullptr;
-    SetGlyph(button, GlyphOf(key));
-    LockOf(button).SetActive(false);
-    const bool selected = isAttributeSelected && static_cast<int>(index) == selectedAttributeIndex;
-    Tint(button, selected ? selectedImageColor : attributeButtonColor);
-    button.clicked.Clear();
-    button.clicked.Subscribe([this, key, index] { SelectAttribute(key, static_cast<int>(index)); });
-    Tween::Cancel(object);
-    if (animate) {
-        object.SetLocalScale(Vector3(0));
-        Tween::Scale(object, Vector3(1), AttributeInSeconds,
-                     {.ease = Ease::OutBack, .delay = AttributeInStagger * index + AttributeInDelay});
-    } else {
-        object.SetLocalScale(Vector3(1));
-    }
-}
-
-void CosmeticSelector::ClearAttributeButtons() {
-    HideEditors();
-    shownAttributeCount = 0;
-    for (size_t i = 0; i < attributeButtons.size(); ++i) {
-        SceneObject& object = attributeButtons[i]->Object();
-        if (!object.IsActive()) continue;
-        // A button that the next item reuses cancels this and grows again where that item's tab is.
-        Tween::Cancel(object);
-        Tween::Scale(object, Vector3(0), AttributeOutSeconds,
-                     {.ease = Ease::InBack,
-                      .delay = AttributeOutStagger * static_cast<float>(i),
-                      .onComplete = [&object] { object.SetActive(false); }});
-    }
-}
-
-void CosmeticSelector::SettleAttributeButtons() {
-    for (size_t i = 0; i < attributeButtons.size(); ++i) {
-        SceneObject& object = attributeButtons[i]->Object();
-        Tween::Cancel(object);
-        if (i < shownAttributeCount) {
-            object.SetLocalScale(Vector3(1));
-        } else {
-            object.SetActive(false);
-        }
-    }
-}
-
-void CosmeticSelector::SelectAttribute(CosmeticAttributeKey key, int buttonIndex) {
-    // A button on its way out belongs to an item that is no longer open.
-    if (buttonIndex >= static_cast<int>(shownAttributeCount)) return;
-    if (isAttributeSelected && buttonIndex == selectedAttributeIndex) return;
-    if (isAttributeSelected && selectedAttributeIndex >= 0 &&
-        selectedAttributeIndex < static_cast<int>(attributeButtons.size())) {
-        Tint(*attributeButtons[selectedAttributeIndex], attributeButtonColor);
-    }
-    selectedAttributeIndex = buttonIndex;
-    isAttributeSelected = true;
-    selectedAttributeKey = key;
-    Button& button = *attributeButtons[buttonIndex];
-    Tint(button, selectedImageColor);
-    Pulse(button.Object());
-    DeactivateFrom(0);
-    ShowAttributeEditor(key);
-}
-
-void CosmeticSelector::HideEditors() {
-    if (view.colorPickerController) view.colorPickerController->Object().SetActive(false);
-    if (view.gradientSlider) view.gradientSlider->Object().SetActive(false);
-}
-
-const CosmeticAttributeDefinition* CosmeticSelector::PreviewedAttribute(CosmeticAttributeKey key) const {
-    const CosmeticItem& previewed =
-        Definition()
-            .GetCategoryDefinitionSO(selectedCategory)
-            .GetCosmeticItem(stores.characterSelectionSO.GetPreviewSelectionIndex(selectedCategory));
-    for (const auto& attribute : previewed.attributes) {
-        if (attribute.key == key) return &attribute;
-    }
-    return nullptr;
-}
-
-void CosmeticSelector::ShowAttributeEditor(CosmeticAttributeKey key) {
-    HideEditors();
-    const CosmeticAttributeDefinition* attribute = PreviewedAttribute(key);
-    if (!attribute) return;
-    const auto chosen = stores.characterSelectionSO.GetPreviewAttributeColor(selectedCategory, key);
-    switch (key) {
-        case CosmeticAttributeKey::SkinTone:
-            if (!view.gradientSlider) return;
-            view.gradientSlider->Object().SetActive(true);
-            view.gradientSlider->Initialize(darkestSkinTone, lightestSkinTone, attribute->defaultColor, chosen);
-            return;
-        case CosmeticAttributeKey::MainColor:
-        case CosmeticAttributeKey::HairColor:
-            if (!view.colorPickerController) return;
-            view.colorPickerController->Object().SetActive(true);
-            view.colorPickerController->Initialize(attribute->defaultColor, chosen);
-            return;
-        case CosmeticAttributeKey::CountryTexture: ShowCountries(*attribute); return;
-    }
-}
-
-void CosmeticSelector::ShowCountries(const CosmeticAttributeDefinition& attribute) {
-    const auto& countries = stores.characterDefinitionsSO.countryTextures;
-    if (countries.empty()) return;
-    const Gender gender = stores.characterSelectionSO.PreviewGender();
-    std::string current =
-        stores.characterSelectionSO.GetPreviewAttributeString(selectedCategory, attribute.key).value_or("");
-    if (current.empty()) current = attribute.defaultString;
-    SetupCosmeticButton(0, "Country none", nullptr, [this] { SelectCountryTexture("", 0); }, current.empty(), true, 0);
-    size_t b = 1;
-    for (const CountryTextureSO& country : countries) {
-        if (!country.GetTexture(gender, selectedCategory)) continue;
-        SetupCosmeticButton(
-            b, "Country " + country.CountryKey, icons.OfCountry(gender, country.CountryKey),
-            [this, key = country.CountryKey, b] { SelectCountryTexture(key, b); }, country.CountryKey == current, true,
-            0.03f * b);
-        ++b;
-    }
-    DeactivateFrom(b);
-}
-
-void CosmeticSelector::SelectCountryTexture(const std::string& countryKey, size_t buttonIndex) {
-    if (Button* previous = ActivePooled(selectedCosmeticIndex)) Tint(*previous, disabledImageColor);
-    if (Button* clicked = ActivePooled(static_cast<int>(buttonIndex))) {
-        Tint(*clicked, selectedImageColor);
-        selectedCosmeticIndex = static_cast<int>(buttonIndex);
-        Pulse(clicked->Object());
-    }
-    if (countryKey.empty()) {
-        stores.characterSelectionSO.RemovePreviewAttribute(selectedCategory, selectedAttributeKey);
-        return;
-    }
-    CosmeticAttributeValue value;
-    value.key = selectedAttributeKey;
-    value.type = CosmeticAttributeType::String;
-    value.stringValue = countryKey;
-    stores.characterSelectionSO.SetPreviewAttributeValue(selectedCategory, selectedAttributeKey, value);
-}
-
-void CosmeticSelector::OnColorPickerChanged(std::optional<SerializableColor> color) {
-    const bool guardsSkin = selectedAttributeKey != CosmeticAttributeKey::SkinTone &&
-                            (selectedCategory == CharacterCategory::BODY || selectedCategory == CharacterCategory::LEG);
-    if (color && guardsSkin &&
-        SkinToneProximity::IsTooClose(*color, darkestSkinTone, lightestSkinTone, skinToneThreshold)) {
-        return;
-    }
-    ApplyPreviewColor(color);
-}
-
-void CosmeticSelector::ApplyPreviewColor(std::optional<SerializableColor> color) {
-    if (!isAttributeSelected) return;
-    if (!color) {
-        stores.characterSelectionSO.RemovePreviewAttribute(selectedCategory, selectedAttributeKey);
-    } else {
-        stores.characterSelectionSO.SetPreviewAttributeColor(selectedCategory, selectedAttributeKey, color);
-    }
 }
 
 void CosmeticSelector::RefreshSelectionIcons() {
@@ -499,65 +244,4 @@ void CosmeticSelector::RefreshCategoryIcons(Gender gender, CharacterCategory cat
     SetGlyph(*found->second, image.texture ? "" : GlyphOf(category));
     image.SetEnabled(image.texture != nullptr);
     LockOf(*found->second).SetActive(!stores.cosmeticInventoriesSO.IsValidSelection(gender, category, item));
-}
-
-void CosmeticSelector::UpdateBuyButton() {
-    if (!view.buyButton) return;
-    SceneObject& button = view.buyButton->Object();
-    const Gender gender = stores.characterSelectionSO.PreviewGender();
-    if (!isGenderSelected && currentSelectedItem &&
-        !stores.cosmeticInventoriesSO.IsValidSelection(gender, selectedCategory, *currentSelectedItem)) {
-        const auto text = CosmeticPriceLabel::Format(currentSelectedItem->price, currentSelectedItem->priceType,
-                                                     sticksText, regrabsText);
-        if (text) view.buyText->SetText(*text);
-        Tween::Cancel(button);
-        button.SetActive(true);
-        button.SetLocalScale(Vector3(0));
-        Tween::Scale(button, Vector3(1), 0.3f, {.ease = Ease::OutBack});
-        return;
-    }
-    if (!button.IsActive()) return;
-    Tween::Cancel(button);
-    Tween::Scale(button, Vector3(0), 0.2f,
-                 {.ease = Ease::InBack, .onComplete = [&button] { button.SetActive(false); }});
-}
-
-void CosmeticSelector::BuySelectedItem() {
-    const Gender gender = stores.characterSelectionSO.PreviewGender();
-    if (isGenderSelected || !currentSelectedItem ||
-        stores.cosmeticInventoriesSO.IsValidSelection(gender, selectedCategory, *currentSelectedItem)) {
-        return;
-    }
-    if (!stores.moneyDataSO.CanBuy(*currentSelectedItem)) {
-        if (!view.buyButton) return;
-        SceneObject& button = view.buyButton->Object();
-        Tween::Cancel(button);
-        const Vector3 from = button.LocalPosition();
-        Tween::Progress(button, 0.4f,
-                        [&button, from](float t) {
-                            button.SetLocalPosition(from + Vector3(10 * std::sin(t * 4 * glm::pi<float>()), 0, 0));
-                        },
-                        {.onComplete = [&button, from] { button.SetLocalPosition(from); }});
-        return;
-    }
-    const int index = currentSelectedItem->index;
-    stores.moneyDataSO.Buy(*currentSelectedItem);
-    stores.cosmeticInventoriesSO.Unlock(gender, selectedCategory, index);
-}
-
-void CosmeticSelector::ApplyPreviewSelection() {
-    stores.characterSelectionSO.ApplyPreviewSelection(stores.cosmeticInventoriesSO, stores.characterDefinitionsSO);
-}
-
-void CosmeticSelector::UpdateLocalization() {
-    sticksText = Localization::Text(SticksTextKey);
-    regrabsText = Localization::Text(RegrabsTextKey);
-    UpdateBuyButton();
-}
-
-void CosmeticSelector::UpdateMoneyText() {
-    if (!view.moneyText) return;
-    const MoneyData& money = stores.moneyDataSO.MoneyData();
-    view.moneyText->SetText(fmt::format("{} §\n\n{} {}\n\n{} {}", money.moneyAmount, money.sticksCount, sticksText,
-                                        money.regrabsCount, regrabsText));
 }

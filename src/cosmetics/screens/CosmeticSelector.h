@@ -13,24 +13,14 @@
 #include "engine/ui/Widgets.h"
 #include "storage/MoneyDataSO.h"
 
-/// Prices as the wardrobe writes them: "250 §", "40 Regrabs".
-namespace CosmeticPriceLabel {
-constexpr std::string_view CurrencySymbol = "§";
-std::optional<std::string> Format(int price, PriceType priceType, const std::string& sticksText,
-                                  const std::string& regrabsText);
-}  // namespace CosmeticPriceLabel
-
-namespace SkinToneProximity {
-/// Whether the colour lies within `threshold` of the line from the darkest to the lightest skin tone, in RGB.
-bool IsTooClose(const SerializableColor& color, const SerializableColor& darkestSkinTone,
-                const SerializableColor& lightestSkinTone, float threshold);
-}  // namespace SkinToneProximity
-
-/// The wardrobe's widgets. Every button of the screen is made by `makeButton`, with children named "ItemIcon" (an
-/// image), "ItemLock" (the lock badge) and "ItemGlyph" (a label of the icon font, shown in place of the image).
+/// The wardrobe's widgets. Every button of the screen is made by `makeButton`, with the parts that
+/// `WardrobeButtonParts` names.
 struct WardrobeView {
     SceneObject* screen = nullptr;
-    RectTransform* panel = nullptr;         ///< Slides in from the left when the screen opens.
+    /// When the screen opens the counts come in from the left, the tabs and the grid from the right.
+    RectTransform* moneyPanel = nullptr;
+    RectTransform* tabsPanel = nullptr;
+    RectTransform* gridPanel = nullptr;
     SceneObject* categoryParent = nullptr;  ///< The tab row.
     SceneObject* cosmeticParent = nullptr;  ///< The grid.
     Button* buyButton = nullptr;
@@ -117,8 +107,6 @@ private:
     void UpdateBuyButton();
     void UpdateLocalization();
     void UpdateMoneyText();
-    void Tint(Button& button, const Color& color);
-    void Pulse(SceneObject& object);
     void SlideIn();
     Button* ActivePooled(int index) const;
 
@@ -141,5 +129,8 @@ private:
     std::string sticksText;
     std::string regrabsText;
     std::unique_ptr<Lifetime> whileEnabled;
-    float panelRestX = 0;
+    float moneyRestX = 0;
+    float tabsRestX = 0;
+    float gridRestX = 0;
+    float buyRestX = 0;
 };

@@ -18,15 +18,10 @@ void MoveX(RectTransform& rect, float to, float seconds, TweenOptions options) {
         std::move(options));
 }
 
-void MoveLocalX(SceneObject& object, float to, float seconds, TweenOptions options) {
-    const Vector3 from = object.LocalPosition();
+/// Moves the anchored y of a widget.
+void MoveY(RectTransform& rect, float to, float seconds, TweenOptions options) {
     Tween::Value(
-        object, from.x, to, seconds,
-        [&object](float x) {
-            Vector3 position = object.LocalPosition();
-            position.x = x;
-            object.SetLocalPosition(position);
-        },
+        rect.Object(), rect.anchoredPosition.y, to, seconds, [&rect](float y) { rect.anchoredPosition.y = y; },
         std::move(options));
 }
 
@@ -47,9 +42,9 @@ std::string DailyRewardPanel::FormatCountdown(int seconds) {
 void DailyRewardPanel::Start() {
     if (!claimVisualStateCached) {
         claimButtonInitialScale = view.claimButton->LocalScale();
-        claimButtonInitialLocalPosition = view.claimButton->LocalPosition();
+        claimButtonInitialPosition = BadgeRect().anchoredPosition;
         claimTextInitialScale = view.claimText->Object().LocalScale();
-        claimTextInitialLocalPosition = view.claimText->Object().LocalPosition();
+        claimTextInitialPosition = ClaimTextRect().anchoredPosition;
         claimVisualStateCached = true;
     }
     view.claimButton->SetActive(false);
@@ -57,10 +52,13 @@ void DailyRewardPanel::Start() {
     view.button->clicked.Subscribe(*this, [this] { ClaimDailyReward(); });
     backend.OnDailyRewardReceived.Subscribe(
         *this, [this](const DTOs::RewardResponse& response) { UpdateDailyRewardPanel(response); });
-    Localization::LanguageChanged().Subscribe(*this, [this] {
+    // The menu applies the player's language after the panel is made, and before this.
+    const auto translate = [this] {
         UpdateTranslationRewardReady(Localization::Text("reward.ready"));
         UpdateTranslationClaim(Localization::Text("reward.claim"));
-    });
+    };
+    translate();
+    Localization::LanguageChanged().Subscribe(*this, translate);
     Application::Current().pauseChanged.Subscribe(*this, [this](bool paused) {
         if (paused || currentSecondsRemaining == NoAnswerYet) return;
         updateTimer = 0;
@@ -124,9 +122,9 @@ void DailyRewardPanel::Update() {
 
 void DailyRewardPanel::RestoreClaimVisuals() {
     view.claimButton->SetLocalScale(claimButtonInitialScale);
-    view.claimButton->SetLocalPosition(claimButtonInitialLocalPosition);
+    BadgeRect().anchoredPosition = claimButtonInitialPosition;
     view.claimText->Object().SetLocalScale(claimTextInitialScale);
-    view.claimText->Object().SetLocalPosition(claimTextInitialLocalPosition);
+    ClaimTextRect().anchoredPosition = claimTextInitialPosition;
 }
 
 void DailyRewardPanel::OnDailyRewardReady() {
@@ -141,7 +139,7 @@ void DailyRewardPanel::OnDailyRewardReady() {
     view.panel->anchoredPosition.x = PanelTargetX();
     const TweenOptions wobble{.ease = Ease::InOutSine, .loop = TweenLoop::PingPong, .realTime = true};
     MoveX(*view.panel, PanelTargetX() + 8, 0.08f, wobble);
-    MoveLocalX(*view.claimButton, claimButtonInitialLocalPosition.x + 5, 0.09f, wobble);
+    MoveX(BadgeRect(), claimButtonInitialPosition.x + 5, 0.09f, wobble);
     Tween::Scale(*view.claimButton, claimButtonInitialScale * 1.08f, 0.35f, wobble);
 }
 
@@ -163,14 +161,8 @@ void DailyRewardPanel::OnDailyRewardGrant() {
     Tween::Scale(label, claimTextInitialScale * 1.12f, 0.12f,
                  {.ease = Ease::OutBack, .realTime = true, .onComplete = [this, &label] {
                       Tween::Scale(label, Vector3(0), 0.22f, {.ease = Ease::InBack, .realTime = true});
-                      const float fromY = claimTextInitialLocalPosition.y;
-                      Tween::Progress(label, 0.22f,
-                                      [&label, fromY](float t) {
-                                          Vector3 position = label.LocalPosition();
-                                          position.y = fromY + 28 * t;
-                                          label.SetLocalPosition(position);
-                                      },
-                                      {.ease = Ease::OutQuad, .realTime = true});
+                      MoveY(ClaimTextRect(), claimTextInitialPosition.y + 28, 0.22f,
+                            {.ease = Ease::OutQuad, .realTime = true});
                   }});
     if (AudioManager::singleton) AudioManager::singleton->Play("Reward");
 }
@@ -215,4 +207,12 @@ void DailyRewardPanel::UpdateTranslationRewardReady(std::string translatedText) 
 void DailyRewardPanel::UpdateTranslationClaim(std::string translatedText) {
     claimTranslation = std::move(translatedText);
     UpdateClaimText();
+}
+
+RectTransform& DailyRewardPanel::BadgeRect() const {
+    return view.claimButton->GetOrAdd<RectTransform>();
+}
+
+RectTransform& DailyRewardPanel::ClaimTextRect() const {
+    return view.claimText->Rect();
 }

@@ -64,10 +64,13 @@ private:
     int dailyRewardMoney = 0;
     int currentSecondsRemaining = NoAnswerYet;
     Vector3 claimButtonInitialScale{1};
-    Vector3 claimButtonInitialLocalPosition{0};
+    Vector2 claimButtonInitialPosition{0};  ///< Anchored, as the layout shifts it.
     Vector3 claimTextInitialScale{1};
-    Vector3 claimTextInitialLocalPosition{0};
+    Vector2 claimTextInitialPosition{0};
     bool claimVisualStateCached = false;
     bool isReadyAnimationActive = false;
     float updateTimer = 0;
+
+    RectTransform& BadgeRect() const;
+    RectTransform& ClaimTextRect() const;
 };

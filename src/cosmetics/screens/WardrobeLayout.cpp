@@ -11,6 +11,8 @@ constexpr float TabSpacing = 10;
 constexpr float CellSize = 150;
 constexpr float IconInset = 14;
 constexpr float LockSize = 44;
+/// Keeps the last column of the grid clear of the scroll bar.
+constexpr float GridScrollBarRoom = 20;
 
 Button& MakeButton(SceneObject& parent, float size) {
     const Theme& theme = Theme::Current();
@@ -36,15 +38,16 @@ WardrobeView LayOutWardrobe(SceneObject& canvas) {
     const auto panel = AddPanel(*view.screen).Named("WardrobePanel").Column(24).Padding({32, 28});
     panel.Anchors({0, 0}, {0, 1}).Pivot(Anchor::Left).Size(PanelWidth, -2 * theme.margin);
     panel.Rect().anchoredPosition.x = theme.margin;
-    view.panel = &panel.Rect();
     AddLabel(panel, "wardrobe.title", TextRole::Title);
     const auto tabs = AddScrollView(panel, Direction::Horizontal).Named("Tabs").Height(TabSize + 12);
+    view.tabsPanel = &tabs.Rect();
     view.categoryParent = &AsWidget(tabs->Content()).Row(TabSpacing).Object();
     // Attribute buttons grow in beside their tab and shrink away, and the tabs make room and close up.
     view.categoryParent->Get<StackLayout>()->followsChildScale = true;
 
     const auto body = AddBox(panel, "Body").Flex().Column(16);
-    const auto grid = AddScrollView(body, Direction::Vertical).Named("Items").Flex();
+    view.gridPanel = &body.Rect();
+    const auto grid = AddScrollView(body, Direction::Vertical, {0, 0, GridScrollBarRoom, 0}).Named("Items").Flex();
     view.cosmeticParent = &AddGrid(grid->Content(), {.minCellWidth = CellSize, .cellHeight = CellSize, .spacing = 16})
                                .Named("ItemGrid")
                                .Object();
@@ -52,8 +55,11 @@ WardrobeView LayOutWardrobe(SceneObject& canvas) {
     view.colorPickerController->Object().SetActive(false);
     view.gradientSlider = AddGradientSlider(body);
     view.gradientSlider->Object().SetActive(false);
+    // Right under the tabs, where the grid was, rather than below the empty grid.
+    view.gradientSlider->Object().SetSiblingIndex(0);
 
     const auto footer = AddRow(panel, 20);
+    view.moneyPanel = &footer.Rect();
     view.moneyText = AddLabel(footer).Named("WardrobeMoney").Wrapped().Flex();
     view.moneyText->maxLines = 5;
     view.buyButton = AddButton(footer, "", ButtonStyle::Primary, "lock_open").Named("Buy");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,13 +13,23 @@ class SceneObject;
 /// The callbacks that come again and again, in the order of a frame.
 enum class UpdatePhase { Fixed, Frame, Late };
 
+/// Where a component's callbacks come among the others' within each phase: a lower slot first. Most components need
+/// no slot; these are the few whose order the frame relies on.
+enum class UpdateSlot : uint8_t {
+    Input,     ///< Reads this frame's touches and keys before anything acts on them.
+    Network,   ///< Runs the handlers of what arrived, so that later components see it.
+    Playback,  ///< Moves what a replay shows before the scene's own checks look at it.
+    Default,
+};
+
 /// A behaviour attached to a scene object, made with `SceneObject::Add`. Its constructor takes what it depends on;
 /// `Object()` is known from `Awake` on. Its life:
 ///
 ///     Awake      once, when its object is first active
 ///     OnEnable   whenever it becomes enabled on an active object
 ///     Start      once, before its first update; by then all that was made with it has woken
-///     FixedUpdate, Update, LateUpdate   in the order in which components were enabled
+///     FixedUpdate, Update, LateUpdate   by `UpdateSlot`, and within a slot in the order in which components were
+///                enabled
 ///     OnDisable  whenever it stops being enabled and active
 ///     OnDestroy  once, if it ever woke
 ///
@@ -40,6 +51,12 @@ public:
 
     /// Removes the component from its object. The memory stays valid until the frame ends.
     void Destroy();
+
+    UpdateSlot Slot() const { return slot; }
+
+protected:
+    /// For the constructor: a component enabled later keeps the slot it was enabled in until its next pass.
+    void RunInSlot(UpdateSlot value) { slot = value; }
 
 private:
     friend class SceneObject;
@@ -67,6 +84,7 @@ private:
     std::vector<Routine> routines;
     std::bitset<3> ignoredPhases;
     std::bitset<3> listedPhases;
+    UpdateSlot slot = UpdateSlot::Default;
     bool enabled = true;
     bool awake = false;
     bool running = false;

@@ -1,5 +1,7 @@
 #include "engine/objects/UpdateLists.h"
 
+#include <utility>
+
 #include "core/Log.h"
 
 void UpdateLists::Enlist(Component& component) {
@@ -7,7 +9,9 @@ void UpdateLists::Enlist(Component& component) {
     for (size_t phase = 0; phase < phases.size(); ++phase) {
         if (component.ignoredPhases[phase] || component.listedPhases[phase]) continue;
         component.listedPhases.set(phase);
-        phases[phase].push_back(component.shared_from_this());
+        List& list = phases[phase];
+        if (!list.empty() && list.back()->Slot() > component.Slot()) outOfSlotOrder[phase] = true;
+        list.push_back(component.shared_from_this());
     }
 }
 
@@ -25,6 +29,7 @@ void UpdateLists::Run(UpdatePhase phase) {
     StartPending();
     const auto index = static_cast<size_t>(phase);
     List& list = phases[index];
+    if (std::exchange(outOfSlotOrder[index], false)) SortBySlot(list);
     for (size_t i = 0; i < list.size(); ++i) {
         Component& component = *list[i];
         if (component.running && component.started) Log::Guarded([&] { Call(component, phase); });
@@ -34,6 +39,13 @@ void UpdateLists::Run(UpdatePhase phase) {
         component->listedPhases[index] = stays;
         return !stays;
     });
+}
+
+/// An insertion sort: stable, allocation-free and quick for a list that only its newest members put out of order.
+void UpdateLists::SortBySlot(List& list) {
+    for (size_t i = 1; i < list.size(); ++i) {
+        for (size_t j = i; j > 0 && list[j - 1]->Slot() > list[j]->Slot(); --j) std::swap(list[j - 1], list[j]);
+    }
 }
 
 void UpdateLists::Call(Component& component, UpdatePhase phase) {

@@ -24,6 +24,8 @@ public:
     bool OwnsTouch(int touchId) const { return pointers.Owns(touchId); }
 
     PointerRouter& Pointers() { return pointers; }
+    /// What Escape does: the topmost back handler that takes touches is pressed.
+    void GoBack() const;
 
     /// Visits the widgets that are active and not faded out, back to front.
     void ForEachWidget(const std::function<void(RectTransform&)>& visit) const;
@@ -40,7 +42,6 @@ public:
 
 private:
     RectTransform* WidgetAt(const Vector2& screenPoint) const;
-    void GoBack() const;
 
     std::vector<Canvas*> canvases;  ///< Back to front.
     PointerRouter pointers;

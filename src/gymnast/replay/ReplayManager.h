@@ -18,8 +18,9 @@ public:
     static constexpr int DefaultFrameCount = 15000;
     static constexpr const char* TutorialFolder = "Tutorial";
 
-    explicit ReplayManager(int replayFrameCount = DefaultFrameCount)
-        : replayFrameCount(std::max(replayFrameCount, 1)) {}
+    explicit ReplayManager(int replayFrameCount = DefaultFrameCount) : replayFrameCount(std::max(replayFrameCount, 1)) {
+        RunInSlot(UpdateSlot::Playback);
+    }
 
     bool IsReplay() const { return isReplay; }
     int FrameCount() const;

@@ -14,7 +14,10 @@ constexpr float SearchFieldWidth = 720;
 Tabs* AddCategoryBar(SceneObject& sheet) {
     const auto bar = AddScrollView(sheet, Direction::Horizontal, BarPadding()).Named("Categories");
     bar.Object().Add<CategoryScrollHint>(*bar);
-    return AddTabs(bar->Content()).Flex();
+    const auto tabs = AddTabs(bar->Content()).Flex();
+    // A long name keeps its size and the bar scrolls, rather than the text shrinking to fit an equal share.
+    tabs->Object().Get<StackLayout>()->flexGrowsFromContent = true;
+    return tabs;
 }
 
 /// Adds a category's tab and its page, and gives the page's list.

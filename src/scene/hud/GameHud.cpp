@@ -12,6 +12,9 @@ constexpr float ToolGap = 16;
 constexpr float CornerButtonSize = 128;
 constexpr float KnobSize = 84;
 constexpr float FovKnobTravel = 461;
+/// At each end of the replay's speed rail, for the rewind and fast-forward icons.
+constexpr float SpeedIconRoom = 64;
+constexpr float SpeedIconInset = 20;
 constexpr int RecordSortOrder = 10;
 
 Widget<Button> AddTool(SceneObject& parent, std::string_view icon, std::string name) {
@@ -24,10 +27,12 @@ Widget<Button> AddCornerButton(SceneObject& canvas, std::string_view icon, std::
         .At(Anchor::BottomLeft, Vector2(2 * Margin));
 }
 
-/// An upright rail whose knob follows the finger, up to `travel` either side of its middle.
-Widget<UiImage> AddKnobRail(SceneObject& parent, std::string name, float travel) {
+/// An upright rail whose knob follows the finger, up to `travel` either side of its middle. `endRoom` more at each end
+/// takes an icon, which so lies on the rail's glass and reads over any floor or sky.
+Widget<UiImage> AddKnobRail(SceneObject& parent, std::string name, float travel, float endRoom = 0) {
     const Theme& theme = Theme::Current();
-    const auto area = AddWidget<TouchArea>(parent, std::move(name)).Size(KnobSize + 32, 2 * travel + KnobSize + 24);
+    const auto area =
+        AddWidget<TouchArea>(parent, std::move(name)).Size(KnobSize + 32, 2 * (travel + endRoom) + KnobSize + 24);
     area.At(Anchor::Right, {-2 * Margin, 0}).Object().Add<UiImage>(theme.glass, UiImage::FullyRound);
     AddImage(area, theme.onGlass.WithAlpha(0.35f), UiImage::FullyRound).Size(8, 2 * travel);
     AddImage(area, theme.onGlass.WithAlpha(0.7f), UiImage::FullyRound).Size(44, 6);
@@ -68,11 +73,12 @@ CameraPanelView AddCameraPanel(SceneObject& canvas, Button& open) {
 ReplayView AddReplayControls(SceneObject& owner, SceneObject& canvas, Button& toggle) {
     const auto panel = AddBox(canvas, "ReplayPanel").Fill().Hidden();
     panel.Object().Add<BackHandler>().pressed.Subscribe([&toggle] { toggle.clicked.Raise(); });
-    const auto knob = AddKnobRail(panel, "ReplaySpeed", 2 * ReplaySpeedCurve::SliderOffsetPerSpeed);
+    const auto knob = AddKnobRail(panel, "ReplaySpeed", 2 * ReplaySpeedCurve::SliderOffsetPerSpeed, SpeedIconRoom);
     const auto speed = AddLabel(knob, {}, TextRole::Button).Named("ReplaySpeedText");
     SceneObject& rail = *knob.Object().Parent();
-    AddIcon(rail, "fast_rewind").OverScene().At(Anchor::Top, {0, 60});
-    AddIcon(rail, "fast_forward").OverScene().At(Anchor::Bottom, {0, -60});
+    const Color ink = Theme::Current().onGlass;
+    AddIcon(rail, "fast_rewind").Tinted(ink).At(Anchor::Top, {0, -SpeedIconInset});
+    AddIcon(rail, "fast_forward").Tinted(ink).At(Anchor::Bottom, {0, SpeedIconInset});
 
     const auto notice = AddGroup(canvas, "VideoNotice").Fill();
     notice->alpha = 0;

@@ -32,10 +32,16 @@ Widget<Label> AddCaption(SceneObject& parent, std::string_view key) {
     return AddLabel(parent, key, TextRole::Caption).Centered().OverScene();
 }
 
+/// Shows a key as it is printed on the keyboard. Letters and arrows read the same everywhere; the space bar's name is a
+/// word of the player's language.
 void AddKeycap(SceneObject& parent, std::string_view key) {
     const auto cap =
         AddImage(parent, Theme::Current().surface, 10).Row().Padding({14, 4}).MinSize(44).Justified(Align::Center);
-    AddLabel(cap, {}, TextRole::Caption)->SetText(key);
+    if (key == DesktopKeys::Release) {
+        AddLabel(cap, "hud.space_key", TextRole::Caption);
+    } else {
+        AddLabel(cap, {}, TextRole::Caption)->SetText(key);
+    }
 }
 
 void AddKeyHint(SceneObject& parent, std::string_view key, std::string_view actionKey) {

@@ -97,7 +97,10 @@ void TextField::HandleKey(std::string_view key) {
     if (key == "Backspace" || key == "Delete") Erase(key == "Backspace" ? -1 : 1);
     if (key == "Home" || key == "End") line.buffer.MoveCaret(key == "Home" ? 0 : Text().size(), Input::IsShiftHeld());
     if (key == "Return" || key == "Keypad Enter") Submit();
-    if (key == "Escape") Cancel();
+    if (key == "Escape") {
+        Cancel();
+        if (escapeAlsoGoesBack) UiSystem::Current().GoBack();
+    }
 }
 
 void TextField::HandleShortcut(std::string_view key) {

@@ -18,6 +18,8 @@ public:
 
     /// Editing goes on after Enter, as in a chat.
     bool keepsEditingOnSubmit = false;
+    /// Escape also goes back, so that one press closes the dialog that the field is in.
+    bool escapeAlsoGoesBack = false;
 
     const std::string& Text() const { return line.buffer.Text(); }
     void SetText(std::string_view text);

@@ -13,11 +13,12 @@ struct Demand {
     float yielding = 0;
     float flex = 0;
 
-    Demand(int axis, std::span<RectTransform* const> children) {
+    template <class FlexBase>
+    Demand(int axis, std::span<RectTransform* const> children, FlexBase flexBase) {
         for (const RectTransform* child : children) {
             flex += child->flex;
             if (child->flex > 0) {
-                fixed += child->minSize[axis];
+                fixed += flexBase(*child);
             } else {
                 (child->HasFixedSize(axis) ? fixed : yielding) += child->Preferred(axis);
             }
@@ -46,19 +47,23 @@ float StackLayout::RoomShare(const RectTransform& child, int axis) const {
     return std::clamp(child.Object().LocalScale().x, 0.0f, 1.0f);
 }
 
+float StackLayout::FlexBase(const RectTransform& child, int axis) const {
+    return flexGrowsFromContent ? std::max(child.minSize[axis], child.Preferred(axis)) : child.minSize[axis];
+}
+
 float StackLayout::Gaps(Children children) const {
     return children.empty() ? 0 : spacing * static_cast<float>(children.size() - 1);
 }
 
 void StackLayout::ArrangeAlong(int axis, Children children, float room) const {
-    const Demand demand(axis, children);
+    const Demand demand(axis, children, [&](const RectTransform& child) { return FlexBase(child, axis); });
     const float yield = axis == 0 && demand.yielding > 0 ? Math::Clamp01((room - demand.fixed) / demand.yielding) : 1;
     const float spare = std::max(room - demand.fixed - demand.yielding, 0.0f);
 
     float offset = demand.flex > 0 ? 0 : spare * ShareBefore(along);
     for (RectTransform* child : children) {
         float length = child->Preferred(axis) * (child->HasFixedSize(axis) ? 1 : yield);
-        if (child->flex > 0) length = child->minSize[axis] + spare * child->flex / demand.flex;
+        if (child->flex > 0) length = FlexBase(*child, axis) + spare * child->flex / demand.flex;
         const float share = RoomShare(*child, axis);
         // The child keeps its length and is drawn scaled around its pivot, so its drawn edge starts at the offset.
         Put(*child, axis, offset - child->pivot[axis] * length * (1 - share), length);

@@ -23,6 +23,9 @@ public:
     /// shrinks away and opens for one that grows in; a child grown past 1 takes no more. Each is scaled around its
     /// pivot within its room.
     bool followsChildScale = false;
+    /// Children with `flex` first get the length they ask for and share only what is left, so that none is squeezed
+    /// below its content; meant for a row that scrolls when they need more than its room.
+    bool flexGrowsFromContent = false;
 
 private:
     float Measure(int axis, Children children) override;
@@ -32,6 +35,8 @@ private:
     /// The share of its length that a child takes along the axis: 1, or its scale in a row that follows it.
     float RoomShare(const RectTransform& child, int axis) const;
     float Gaps(Children children) const;
+    /// What a child with flex takes before the sharing.
+    float FlexBase(const RectTransform& child, int axis) const;
     void ArrangeAlong(int axis, Children children, float room) const;
     void ArrangeAcross(int axis, Children children, float room) const;
     /// The offset counts from the left or from the top, inside the padding.

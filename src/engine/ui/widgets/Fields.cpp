@@ -1,6 +1,7 @@
 #include "engine/ui/widgets/Fields.h"
 
 #include "engine/ui/widgets/Basics.h"
+#include "engine/ui/widgets/Dialog.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ Widget<TextField> AddTextField(SceneObject& parent, std::string_view placeholder
     const Widget field(box.Object().Add<TextField>(*line, *placeholder));
     field->face = box;
     field->SetMaxLength(maxLength);
+    field->escapeAlsoGoesBack = parent.GetInParents<Dialog>() != nullptr;
     return field;
 }
 
