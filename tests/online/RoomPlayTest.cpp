@@ -170,6 +170,16 @@ TEST_F(RoomPlayTest, ALineCanBeTranslatedReportedAndMuted) {
     EXPECT_FALSE(game->Shows("Good morning"));
 }
 
+TEST_F(RoomPlayTest, TheQuickChatPickerTakesThePlaceOfAnEmptyChat) {
+    MeetTheBot();
+    OpenChat(*game, AdultYear);
+    ASSERT_TRUE(game->Shows("chat.empty"));
+    Tap(*game, "QuickChat");
+    EXPECT_FALSE(game->Shows("chat.empty")) << "It would stand behind the picker";
+    Tap(*game, "QuickChat");
+    EXPECT_TRUE(game->Shows("chat.empty"));
+}
+
 TEST_F(RoomPlayTest, ALineThatNoDatagramHoldsIsRefusedAndKept) {
     MeetTheBot();
     OpenChat(*game, AdultYear);
@@ -195,6 +205,13 @@ TEST_F(RoomPlayTest, AChildSeesAndSendsOnlyTheCatalogue) {
     EXPECT_TRUE(Until([&] { return bot.chat.back().Message == "🔥"; }));
     EXPECT_TRUE(game->Shows(Localization::Text("chat_quick_hello")));
     EXPECT_FALSE(game->Shows("Said before the age was known"));
+
+    Tap(*game, "QuickChat");
+    ASSERT_TRUE(game->Shows("🚀"));
+    game->Do("key Escape down");
+    game->Do("step 0.3");
+    EXPECT_FALSE(game->Shows("🚀"));
+    EXPECT_TRUE(game->Shows("ChatList")) << "Escape puts the picker away before it closes the chat";
 }
 
 TEST_F(RoomPlayTest, AFriendFollowsIntoAPrivateRoomFromTheFriendsScreen) {

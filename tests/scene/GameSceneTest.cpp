@@ -211,11 +211,12 @@ TEST(FavoriteTest, AMapIsKeptUnderAFreeNameWithAnUprightCover) {
     for (int visit = 0; visit < 2; ++visit) {
         game.Do("map Rings");
         game.Tap("FavoriteButton");
-        game.Tap("Save");
-        ASSERT_TRUE(game.Shows("FavoriteName")) << "It needs a name";
+        const Button& save = *World::Current().SceneRoot().Find("common.save")->Get<Button>();
+        EXPECT_FALSE(save.IsInteractable()) << "It needs a name";
         game.Tap("FavoriteName");
         game.Do("type Mine");
         game.Do("step 0.1");
+        EXPECT_TRUE(save.IsInteractable());
         game.Tap("Save");
         EXPECT_FALSE(game.Shows("FavoriteButton"));
     }

@@ -1,5 +1,6 @@
 #include "online/chat/ChatLayout.h"
 
+#include "engine/ui/BackHandler.h"
 #include "online/RoomLayout.h"
 
 namespace {
@@ -15,6 +16,8 @@ CannedChatView AddCannedPicker(SceneObject& body) {
     const Theme& theme = Theme::Current();
     const auto picker =
         AddImage(body, theme.backdrop, theme.controlRadius).Named("CannedChat").Column(10).Padding(14).Hidden();
+    // Drawn after the chat's own close button, so that Escape puts the picker away before it closes the chat.
+    picker.Object().Add<BackHandler>().pressed.Subscribe([&picker = picker.Object()] { picker.SetActive(false); });
     return {picker.Object(), AddGrid(picker, {.minCellWidth = 120, .cellHeight = ActionSize, .spacing = 10}).Object(),
             AddGrid(picker, {.minCellWidth = 340, .cellHeight = ActionSize, .spacing = 10}).Object()};
 }

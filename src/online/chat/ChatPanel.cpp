@@ -54,6 +54,8 @@ void ChatPanel::OnEnable() {
 }
 
 void ChatPanel::LateUpdate() {
+    // Beside the open picker the list has no room for the empty state's picture and words.
+    view.emptyState->SetActive(chatHistory.empty() && !cannedChatPanel.IsOpen());
     if (!std::exchange(scrollsToBottom, false)) return;
     view.scrollRect->Rect().LayOutNow();
     view.scrollRect->SetNormalizedPosition(1);
@@ -124,7 +126,6 @@ void ChatPanel::Append(const ChatMessage& message, bool isBlocked, bool forceScr
     ChatMessageItem& row = *chatHistory.emplace_back(&TakeRow());
     row.line = {message, isOwn, !isOwn && !continues, isBlocked};
     Refresh(row);
-    view.emptyState->SetActive(false);
     CountUnread(message);
 }
 

@@ -1,4 +1,5 @@
 #include "backend/dto/RequestRules.h"
+#include "core/Unicode.h"
 #include "cosmetics/colors/ColorEditorLayout.h"
 #include "scene/hud/HudParts.h"
 #include "scene/hud/UIControlLock.h"
@@ -68,8 +69,14 @@ FavoriteView HudParts::AddFavoriteDialog(SceneObject& owner, Button& open) {
     const auto row = AddRow(dialog->Body());
     AddButton(row, "common.cancel").Flex().OnClick([dialog] { dialog->Close(); });
     const auto save = AddButton(row, "common.save", ButtonStyle::Primary, "star").Flex();
-    open.clicked.Subscribe([dialog, name] {
+    // A favourite needs a name, and a button that would do nothing without one shows it.
+    const auto allowSave = [save = Ref<Button>(save)](const std::string& text) {
+        save->SetInteractable(!Unicode::IsBlank(text));
+    };
+    name->changed.Subscribe(allowSave);
+    open.clicked.Subscribe([dialog, name, allowSave] {
         dialog->Open();
+        allowSave(name->Text());
         name->BeginEditing();
     });
     return {dialog, name, save};
