@@ -9,8 +9,9 @@
 
 namespace {
 
-/// The eye rests on the figure, so its curves are finer than those of other models. The second serves in play.
-constexpr std::array Tolerances{0.0007f, 0.004f, 0.011f, 0.03f};
+/// The eye rests on the figure, so its curves are finer than those of other models. The second serves in play, and
+/// the last mostly in the shadows of a crowd.
+constexpr std::array Tolerances{0.0007f, 0.004f, 0.011f, 0.03f, 0.07f};
 
 }  // namespace
 

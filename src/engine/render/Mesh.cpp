@@ -61,9 +61,10 @@ void Mesh::Bind() {
     if (!std::exchange(uploaded, true)) Upload();
 }
 
-void Mesh::Draw(int section, int instances) const {
-    glDrawElementsInstanced(GL_TRIANGLES, 3 * TriangleCount(section), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(SectionStart(section) * sizeof(uint32_t)), instances);
+void Mesh::Draw(int section, int count, int instances) const {
+    const size_t start = SectionStart(section);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sectionEnds[section + count - 1] - start),
+                            GL_UNSIGNED_INT, reinterpret_cast<const void*>(start * sizeof(uint32_t)), instances);
 }
 
 void Mesh::Upload() {

@@ -28,8 +28,8 @@ public:
 
     /// Makes this the mesh that is drawn.
     void Bind();
-    /// Needs the mesh bound.
-    void Draw(int section, int instances = 1) const;
+    /// Needs the mesh bound. Draws `count` sections from `section` on, which lie one after another.
+    void Draw(int section, int count = 1, int instances = 1) const;
 
 private:
     size_t SectionStart(int section) const { return section == 0 ? 0 : sectionEnds[section - 1]; }

@@ -62,6 +62,23 @@ TEST_F(FrameTest, AMeshIsLitAndCastsAShadowFromQualityOne) {
     }
 }
 
+TEST_F(FrameTest, EveryOpaqueSectionCastsAShadowAndNoClearOne) {
+    Skies::All()[0].Show();
+    Environment::Current().skybox->properties.Set("_SunHeight", 80.0f);
+    Place(ParseModel(R"([{"plane": 40}])"));
+    // Sections in this order: the first stands alone, the last two lie next to each other.
+    Place(ParseModel(R"([
+        {"box": [1.5, 0.2, 1.5], "at": [-3, 2, 0], "material": "primary"},
+        {"box": [1.5, 0.2, 1.5], "at": [-1, 2, 0], "material": "water"},
+        {"box": [1.5, 0.2, 1.5], "at": [1, 2, 0], "material": "secondary"},
+        {"box": [1.5, 0.2, 1.5], "at": [3, 2, 0], "material": "matte"}
+    ])"));
+    Draw();
+    const float sunlit = Brightness(At({5.5f, 0, 0}));
+    for (const float x : {-3.0f, 1.0f, 3.0f}) EXPECT_GT(sunlit - Brightness(At({x, 0, 0})), 0.1f) << x;
+    EXPECT_NEAR(Brightness(At({-1, 0, 0})), sunlit, 0.03f);
+}
+
 TEST_F(FrameTest, OverridesReachOneRendererAndMaterialsReachAll) {
     const Model block = LoadModel("block");
     Place(block, {-3, 0, 0});

@@ -73,6 +73,14 @@ TEST_F(ModelTest, PartsMergeByMaterialAndThinOutWithDistance) {
     EXPECT_NEAR(distant.LocalBounds().max.y, 3.95f, 0.01f);
 }
 
+TEST_F(ModelTest, ASliverLeavesTheCoarsestMeshAndAThinRodStays) {
+    const Model model = ParseModel(R"([{"box": [0.5, 0.06, 0.03], "at": [3, 0, 0]}, {"box": [0.1, 4, 0.1]}])");
+    EXPECT_NEAR(model.mesh->WithinError(0.1f).LocalBounds().max.x, 3.25f, 0.01f);
+    const Bounds coarsest = model.mesh->WithinError(1).LocalBounds();
+    EXPECT_NEAR(coarsest.max.x, 0.05f, 0.01f);
+    EXPECT_NEAR(coarsest.max.y, 2, 0.01f);
+}
+
 TEST_F(ModelTest, ABrokenPartIsNamed) {
     const std::pair<std::string, std::string> cases[] = {
         {R"([{"box": 1}, {"group": [{"box": 1, "colour": "#FFFFFF"}]}])", "sample.json: [1].group[0].colour"},

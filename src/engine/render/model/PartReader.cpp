@@ -11,7 +11,8 @@ constexpr int MaxDepth = 16;
 constexpr int MaxCopies = 2000;
 /// What strays by this share of its distance is off by less than a pixel.
 constexpr float ToleranceOverDistance = 0.001f;
-/// A shape smaller than this many tolerances is left out of a coarse mesh.
+/// A shape smaller than this many tolerances is left out of a coarse mesh, and so is a sliver whose broadest face
+/// covers less than a square of the tolerance.
 constexpr float SmallestShape = 2.5f;
 
 /// What a group hands down to its parts.
@@ -88,6 +89,12 @@ std::vector<Color> ReadColors(const ContentNode& part, const Color& inherited) {
     return colors;
 }
 
+bool IsNegligible(const Bounds& bounds, float tolerance) {
+    Vector3 sides = bounds.Size();
+    std::ranges::sort(std::span(&sides.x, 3));
+    return sides.z < SmallestShape * tolerance || sides.z * sides.y < tolerance * tolerance;
+}
+
 float LargestScale(const Matrix4& matrix) {
     return std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
 }
@@ -134,7 +141,7 @@ private:
     Geometry ShapeOf(const ContentNode& part, const Matrix4& matrix, float far) const {
         const float localTolerance = std::max(tolerance, far * ToleranceOverDistance) / LargestScale(matrix);
         Geometry shape = ReadShape(part, localTolerance);
-        if (shape.ComputeBounds().LongestSide() < SmallestShape * localTolerance) return {};
+        if (IsNegligible(shape.ComputeBounds(), localTolerance)) return {};
         if (part.Get("flat", false)) shape.Facet();
         return shape;
     }

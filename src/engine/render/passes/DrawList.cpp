@@ -19,6 +19,12 @@ constexpr float ShadowErrorFactor = 2;
 /// Bars bend out of their bounds by up to this much.
 constexpr float CullingMargin = 0.5f;
 
+/// Stands for every material in a depth-only pass, where a surface's look does not matter.
+const Material* AnyLook() {
+    static const Material look(Shader::Lit);
+    return &look;
+}
+
 const PropertyId BaseMap("_BaseMap");
 const PropertyId PrintMap("_PrintMap");
 
@@ -93,6 +99,7 @@ void DrawList::Sort() {
 }
 
 void DrawList::AddSections(DrawItem item) {
+    const size_t firstAdded = opaque.size();
     for (; item.slot < std::min(item.mesh->SectionCount(), item.renderer->SlotCount()); ++item.slot) {
         const Material* material = item.renderer->SharedMaterial(item.slot).get();
         if (!material || item.mesh->TriangleCount(item.slot) == 0) continue;
@@ -100,6 +107,16 @@ void DrawList::AddSections(DrawItem item) {
         item.sharedLook = !item.variant.skinned && item.renderer->Properties(item.slot).IsEmpty() ? material : nullptr;
         if (item.variant.depthOnly) {
             if (material->transparent || material->shader == Shader::Floor) continue;
+            if (!item.NeedsMaterial()) {
+                item.variant.shader = Shader::Lit;
+                if (!item.variant.skinned) item.sharedLook = AnyLook();
+                // Joins the sections before it, when nothing lies between them.
+                if (DrawItem* last = opaque.size() > firstAdded ? &opaque.back() : nullptr;
+                    last && !last->NeedsMaterial() && last->slot + last->sections == item.slot) {
+                    ++last->sections;
+                    continue;
+                }
+            }
         } else {
             item.variant.textured = HasTexture(item, BaseMap);
             item.variant.printed = HasTexture(item, PrintMap);

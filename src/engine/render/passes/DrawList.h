@@ -20,7 +20,8 @@ struct ShaderVariant {
     auto operator<=>(const ShaderVariant&) const = default;
 };
 
-/// One section of one renderer.
+/// Sections of one renderer, from `slot` on: one section, or in a depth-only pass, all that lie next to one
+/// another and need no uniforms of their material.
 struct DrawItem {
     Renderer* renderer;
     Mesh* mesh;
@@ -29,12 +30,16 @@ struct DrawItem {
     float distance;
     /// The material, when the item needs no uniforms of its own.
     const Material* sharedLook = nullptr;
+    int sections = 1;
 
     /// Whether one call can draw both.
     bool JoinsWith(const DrawItem& other) const {
         return sharedLook && sharedLook == other.sharedLook && mesh == other.mesh && slot == other.slot &&
-               variant == other.variant;
+               sections == other.sections && variant == other.variant;
     }
+
+    /// Whether the material's properties reach the shaders. The depths of most surfaces need none of them.
+    bool NeedsMaterial() const { return !variant.depthOnly || variant.shader == Shader::BendingBar; }
 
     /// The value of one of the material's properties, after the renderer's overrides. Null when it has none such.
     const PropertyValue* Property(PropertyId id) const;

@@ -53,6 +53,7 @@ void SetProperties(ShaderProgram& program, const DrawItem& item) {
 
 void SetUniforms(ShaderProgram& program, const DrawItem& item) {
     if (item.variant.skinned) program.Set("skin", item.renderer->Skin());
+    if (!item.NeedsMaterial()) return;
     if (item.variant.shader == Shader::BendingBar || item.variant.shader == Shader::Indicator) {
         program.Set("meshReach", item.mesh->LocalBounds().LongestSide() / 2);
     }
@@ -74,7 +75,7 @@ void SurfacePainter::Draw(std::span<const DrawItem> items, const SurfacePass& pa
         SetUniforms(*program, item);
         item.mesh->Bind();
         PointAtPlacements(first);
-        item.mesh->Draw(item.slot, static_cast<int>(end - first));
+        item.mesh->Draw(item.slot, item.sections, static_cast<int>(end - first));
     }
 }
 
