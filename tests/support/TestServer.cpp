@@ -2,6 +2,7 @@
 
 #include "core/Guid.h"
 #include "core/image/ImageCodec.h"
+#include "core/net/UdpSocket.h"
 
 using namespace std::chrono_literals;
 
@@ -54,7 +55,31 @@ void RemotePlayer::Befriend(RemotePlayer& other) {
     other.Do("POST /v1/friends/requests/by-id", {{"TargetPlayFabId", id}});
 }
 
+namespace {
+
+/// A port that is free for UDP now. The server then takes it for TCP too, as a real one does, and keeps it when it is
+/// started again: with two ports drawn apart, a restart would take the TCP one for UDP, where another test's socket may
+/// already be.
+int FreeUdpPort() {
+    return UdpSocket::Bind(*Endpoint::Resolve("127.0.0.1", 0)).Port();
+}
+
+}  // namespace
+
 void TestServer::Start() {
+    if (port != 0) return Launch();
+    for (int attempt = 1;; ++attempt) {
+        try {
+            port = FreeUdpPort();
+            return Launch();
+        } catch (const std::runtime_error&) {
+            // Taken for TCP, or taken again in the meantime.
+            if (attempt == 20) throw;
+        }
+    }
+}
+
+void TestServer::Launch() {
     ServerOptions options{.dataFolder = folder.Path(), .port = port};
     options.verifyAuthCode = [](const std::string& code) {
         constexpr std::string_view Prefix = "player:";
@@ -62,7 +87,6 @@ void TestServer::Start() {
     };
     options.clock = [this, real = options.clock] { return real() + std::chrono::seconds(secondsAhead); };
     server.emplace(options);
-    port = server->Port();
     url = server->Url();
 }
 

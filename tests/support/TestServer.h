@@ -84,6 +84,8 @@ public:
     void AdvanceClock(std::chrono::seconds by) { secondsAhead += by.count(); }
 
 private:
+    void Launch();
+
     TemporaryFolder folder;
     std::atomic<int64_t> secondsAhead = 0;
     int port = 0;
