@@ -31,7 +31,8 @@ protected:
             object.Add<IdCell>();
         };
         const ListView widgets{&AddRecyclingList(*view, {.cellHeight = 100}), cell,
-                               &AddLabel(canvas, "empty").Hidden().Object()};
+                               &AddLabel(canvas, "empty").Hidden().Object(),
+                               &AddLabel(canvas, "unreachable").Hidden().Object()};
         list = &view.Object().Add<ContextListScroller<RoomResponse, IdCell, int>>(widgets);
         list->Initialize(std::make_shared<RoomsDataSource>([this](const std::string& cursor, int) {
                              cursors.push_back(cursor);
@@ -92,6 +93,23 @@ TEST_F(ListCoreTest, AReloadWaitsForThePageInFlightAndStartsOver) {
     EXPECT_TRUE(Shows("c10"));
 }
 
+TEST_F(ListCoreTest, AListWithoutAnAnswerBlamesTheServerAndNotTheEmptiness) {
+    view.Object().SetActive(true);
+    Answer(std::nullopt);
+    EXPECT_TRUE(Shows("unreachable"));
+    EXPECT_FALSE(Shows("empty"));
+
+    list->Refresh();
+    Answer(Rooms());
+    EXPECT_TRUE(Shows("empty"));
+    EXPECT_FALSE(Shows("unreachable"));
+
+    list->Refresh();
+    Answer(RoomsNamed('a', 3));
+    EXPECT_FALSE(Shows("empty"));
+    EXPECT_FALSE(Shows("unreachable"));
+}
+
 TEST_F(ListCoreTest, ForcedReloadsCollapseAndPoliteOnesWaitOutTheInterval) {
     LogCapture log;
     view.Object().SetActive(true);
@@ -111,7 +129,7 @@ TEST_F(ListCoreTest, ForcedReloadsCollapseAndPoliteOnesWaitOutTheInterval) {
 
     Answer(std::nullopt);
     EXPECT_EQ(cursors.size(), 3u);
-    EXPECT_TRUE(Shows("empty"));
+    EXPECT_TRUE(Shows("unreachable"));
 }
 
 TEST_F(ListCoreTest, AListMayGoWhileItLoads) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/objects/Screen.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/VisibleWidgets.h"
@@ -205,6 +207,23 @@ TEST_F(OfflineMenuTest, TheMapBrowsersTabsKeepTheirWholeNamesInALongLanguage) {
         const Label& label = *World::Current().SceneRoot().Find(name)->Get<Button>()->label;
         EXPECT_GE(label.Rect().Size().x + 0.5f, label.PreferredSize(1e6f).x) << label.Text() << " is squeezed";
     }
+}
+
+TEST_F(OfflineMenuTest, ALongMapNameEndsInAnEllipsisUntilItIsEdited) {
+    Screen::Current() = {.width = 1024, .height = 768};
+    SaveOwnMap(Stores(), "Große Übungsfläche für Anfänger und Fortgeschrittene");
+    Taps({"Solo", "MyMaps"});
+    const auto nameField = [] {
+        const auto widgets = VisibleWidgets::List();
+        const auto field = std::ranges::find(widgets, "MapName", &VisibleWidget::name);
+        return field == widgets.end() ? VisibleWidget{} : *field;
+    };
+    EXPECT_TRUE(nameField().isCutShort);
+    game.Tap("MapName");
+    game.Do("step 0.1");
+    EXPECT_FALSE(nameField().isCutShort) << "the whole name is there to edit";
+    Press(game, "Escape");
+    EXPECT_TRUE(nameField().isCutShort);
 }
 
 /// Fails for a text that is cut short or that sticks out of the screen, and for texts that overlap.

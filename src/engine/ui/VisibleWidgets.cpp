@@ -33,7 +33,9 @@ std::vector<VisibleWidget> VisibleWidgets::List() {
         if (rect.IsEmpty()) return;
         const SceneObject& object = widget.Object();
         if (Control* control = object.Get<Control>(); control && control->IsEnabled()) {
-            widgets.push_back({object.name, object.Get<ScrollView>() ? "" : FirstTextIn(object), control, rect});
+            const auto* field = object.Get<TextField>();
+            widgets.push_back({object.name, object.Get<ScrollView>() ? "" : FirstTextIn(object), control, rect,
+                               field && field->Line().IsCutShort()});
         } else if (const Label* label = ShownText(object)) {
             widgets.push_back({object.name, label->Text(), nullptr, rect, label->IsCutShort()});
         }

@@ -24,12 +24,15 @@ public:
 
     bool HasMoreData() const final { return hasMoreData; }
     bool IsLoading() const final { return fetch.IsLoading(); }
+    bool HasFailed() const final { return hasFailed; }
 
     Task<Page> LoadInitialData() final {
         co_await fetch.WaitForPendingFetch();
         cursor = {};
         hasMoreData = true;
-        co_return co_await LoadMoreData();
+        Page page = co_await LoadMoreData();
+        hasFailed = lastFetchFailed;
+        co_return page;
     }
 
     Task<Page> LoadMoreData() final {
@@ -44,7 +47,9 @@ private:
     virtual Cursor CursorAfter(const Page& page) const = 0;
 
     Task<Page> FetchPageAsync() {
-        const Page page = (co_await Request(cursor)).value_or(Page());
+        const std::optional<Page> answer = co_await Request(cursor);
+        lastFetchFailed = !answer;
+        const Page page = answer.value_or(Page());
         if (!page.empty()) cursor = CursorAfter(page);
         hasMoreData = page.size() == pageSize;
         co_return page;
@@ -54,4 +59,6 @@ private:
     SerialPageFetch<T> fetch;
     Cursor cursor{};
     bool hasMoreData = true;
+    bool lastFetchFailed = false;
+    bool hasFailed = false;
 };

@@ -17,6 +17,8 @@ public:
     virtual bool HasMoreData() const { return false; }
     /// A page is being fetched.
     virtual bool IsLoading() const { return false; }
+    /// The last first page got no answer, so an empty list says nothing about what there is.
+    virtual bool HasFailed() const { return false; }
 
     /// Starts over and gives the first page.
     virtual Task<Page> LoadInitialData() = 0;

@@ -14,6 +14,8 @@ struct ListView {
     RecyclingList* list = nullptr;
     Template cellTemplate;              ///< Fills an empty cell, and adds the cell's component to it.
     SceneObject* emptyState = nullptr;  ///< Shown once a load has left the list empty.
+    /// Shown in its place when the server did not answer, when the list has one.
+    SceneObject* unreachableState = nullptr;
 };
 
 /// Feeds a recycling list from a paged source: the first page through a reload gate, and a further one whenever the
@@ -108,7 +110,9 @@ private:
     }
 
     void ShowEmptyState() const {
-        if (view.emptyState) view.emptyState->SetActive(dataList.empty());
+        const bool isUnreachable = view.unreachableState && dataSource->HasFailed();
+        if (view.emptyState) view.emptyState->SetActive(dataList.empty() && !isUnreachable);
+        if (view.unreachableState) view.unreachableState->SetActive(dataList.empty() && isUnreachable);
     }
 
     ListView view;

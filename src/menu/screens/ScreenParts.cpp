@@ -32,15 +32,21 @@ Widget<Button> AddBackButton(SceneObject& parent) {
 
 ListView LayOutList(SceneObject& page, const CellLayout& cells, const EmptyMessage& empty,
                     ConnectionObjects* connection) {
+    const auto addOffline = [](SceneObject& box) {
+        return AddEmptyState(box, "cloud_off", "menu.offline", "menu.offline_hint");
+    };
     const auto scroll = AddScrollView(page).Named("List").Fill();
     const auto emptyState = AddBox(page, "Empty").Fill().Hidden();
     const auto message = AddEmptyState(emptyState, empty.icon, empty.titleKey, empty.hintKey);
+    ListView view{&AddRecyclingList(*scroll, cells.metrics), cells.build, &emptyState.Object()};
     if (connection) {
         ShowOnlyOnline(message, *connection);
-        const auto offline = AddEmptyState(emptyState, "cloud_off", "menu.offline", "menu.offline_hint");
-        connection->hiddenOnline.push_back(&offline.Object());
+        connection->hiddenOnline.push_back(&addOffline(emptyState).Object());
+        const auto unreachable = AddBox(page, "Unreachable").Fill().Hidden();
+        addOffline(unreachable);
+        view.unreachableState = &unreachable.Object();
     }
-    return {&AddRecyclingList(*scroll, cells.metrics), cells.build, &emptyState.Object()};
+    return view;
 }
 
 void ShowOnlyOnline(SceneObject& widget, ConnectionObjects& connection) {

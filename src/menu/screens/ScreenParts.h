@@ -28,7 +28,8 @@ struct EmptyMessage {
     std::string_view hintKey;
 };
 
-/// Fills the page with a list. Given `connection`, an empty list blames the connection until the account is online.
+/// Fills the page with a list. Given `connection`, an empty list blames the connection until the account is online,
+/// and whenever the server did not answer.
 ListView LayOutList(SceneObject& page, const CellLayout& cells, const EmptyMessage& empty,
                     ConnectionObjects* connection = nullptr);
 

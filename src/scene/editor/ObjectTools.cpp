@@ -1,5 +1,6 @@
 #include "scene/editor/ObjectTools.h"
 
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "gymnast/Tags.h"
@@ -60,9 +61,11 @@ void ObjectTools::LateUpdate() {
     view.hint->SetKey(HintKey());
 }
 
+/// A player with a mouse clicks where one with a touch screen taps; both drag.
 std::string_view ObjectTools::HintKey() const {
     if (selectedObject) return "editor.hint_move";
-    return palette.Choice() ? "editor.hint_place" : "editor.hint_choose";
+    if (Input::UsesTouchScreen()) return palette.Choice() ? "editor.hint_place" : "editor.hint_choose";
+    return palette.Choice() ? "editor.hint_place_mouse" : "editor.hint_choose_mouse";
 }
 
 void ObjectTools::ScreenClick(const Vector2& screenPoint) {

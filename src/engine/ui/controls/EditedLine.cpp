@@ -19,8 +19,24 @@ const TextLayout& EditedLine::Layout() {
 
     shown = std::move(wanted);
     layout = std::make_unique<TextLayout>(shown, TextOptions{.face = font.face, .singleLine = true});
+    shortened.reset();
     sprite.Forget();
     return *layout;
+}
+
+/// What is drawn: the whole line while it is edited, else as much as fits.
+const TextLayout& EditedLine::Shown() {
+    const float room = Rect().Size().x / font.size;
+    if (editing || Layout().Size().x <= room) return *layout;
+
+    TextOptions options = layout->Options();
+    options.maxWidth = std::max(room, 1.0f);
+    options.maxLines = 1;
+    if (!shortened || shortened->Options() != options) {
+        shortened = std::make_unique<TextLayout>(shown, options);
+        sprite.Forget();
+    }
+    return *shortened;
 }
 
 size_t EditedLine::OffsetAt(const Vector2& screenPoint) {
@@ -71,8 +87,10 @@ void EditedLine::Draw(UiQuads& quads) {
     mark(buffer.SelectionBegin(), buffer.SelectionEnd(), 1, accent.WithAlpha(SelectionAlpha));
     mark(buffer.Caret(), buffer.Caret() + composition.size(), UnderlineTop, color);
 
+    const TextLayout& text = Shown();
+    if (std::exchange(drawn, &text) != &text) sprite.Forget();
     const Vector2 topLeft(-slide, (Rect().Size().y + LineHeight()) / 2);
-    sprite.Draw(*layout, font.size, topLeft, Bar(0, 0, 0, 0, color), quads);
+    sprite.Draw(text, font.size, topLeft, Bar(0, 0, 0, 0, color), quads);
 
     const bool isLit = std::fmod(Time::Real() - blinkStart, BlinkSeconds) < BlinkSeconds / 2;
     if (editing && isLit) quads.push_back(Bar(CaretX(), CaretX() + CaretWidth, 0, 1, accent));

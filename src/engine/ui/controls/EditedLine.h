@@ -8,7 +8,8 @@
 #include "engine/ui/graphics/TextSprite.h"
 
 /// The text of a `TextField` as it is shown, with its selection and caret and with what an input method is composing.
-/// A line that is too long slides, so that the caret stays in view.
+/// A line that is too long slides while it is edited, so that the caret stays in view, and ends in an ellipsis
+/// otherwise.
 class EditedLine final : public Graphic {
 public:
     EditedLine(const Font& font, const Color& ink) : font(font) { color = ink; }
@@ -26,6 +27,8 @@ public:
     Vector2 CaretOnScreen();
     /// The caret stays lit while the player types.
     void RestartBlink();
+    /// The line is not being edited and ends in an ellipsis.
+    bool IsCutShort() { return Shown().IsEllipsized(); }
 
     void Draw(UiQuads& quads) override;
 
@@ -38,9 +41,12 @@ private:
     /// A bar in the line, given in the text's own units and as shares of the line's height.
     UiQuad Bar(float left, float right, float bottom, float top, const Color& fill) const;
     UiRect ClipToLine() const;
+    const TextLayout& Shown();
 
     std::string shown;
     std::unique_ptr<TextLayout> layout;
+    std::unique_ptr<TextLayout> shortened;
+    const TextLayout* drawn = nullptr;
     TextSprite sprite;
     float slide = 0;
     double blinkStart = 0;
