@@ -47,14 +47,13 @@ CoverQueue::Downloads CoverDownloads(BackendClient& backend) {
     return {[&backend](const std::string& url) { return backend.FetchImageDirectAsync(url); }, fromBackend};
 }
 
-UIAnimations::View AnimatedParts(const MenuView& view, SceneObject& camera, const SceneObject& gymnast) {
+UIAnimations::View AnimatedParts(const MenuView& view, SceneObject& camera) {
     const auto buttons = view.start.buttonColumn->Children();
     return {{buttons.begin(), buttons.end()},
             &view.start.tutorialButton->Object(),
             view.maps.panel,
             view.rooms.panel,
-            &camera,
-            &gymnast};
+            &camera};
 }
 
 void AddFriends(const FriendsView& friends, const StartScreenView& start, const MenuServices& services, UIMenu& menu,
@@ -90,7 +89,7 @@ MenuParts BuildMenuScene(const MenuServices& services) {
     view.ban = LayOutBanPanel(canvas);
 
     controller.Add<FrameRateManager>();
-    auto& animations = controller.Add<UIAnimations>(AnimatedParts(view, camera, backdrop.gymnastSpot));
+    auto& animations = controller.Add<UIAnimations>(AnimatedParts(view, camera));
     auto& covers = controller.Add<CoverQueue>(services.stores.storage, CoverDownloads(services.backend.client));
     AddFriends(friends, view.start, services, controller.Add<UIMenu>(services, view, animations, covers), camera);
     return {canvas, view.start, backdrop.gymnastSpot, *view.maps.backButton};

@@ -2,7 +2,6 @@
 
 #include "engine/objects/Screen.h"
 #include "engine/objects/Tween.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "menu/MenuCamera.h"
 #include "menu/UIMenu.h"
@@ -11,9 +10,7 @@
 namespace {
 
 constexpr float Half = UIAnimations::AnimationDuration / 2;
-/// Where the gymnast ends up while a list is open, as a share of the half screen left of the middle: under the sheet
-/// and clear of its margin.
-constexpr float GymnastUnderSheet = 0.72f;
+constexpr float BrowsingYaw = 40;
 constexpr float PulseScale = 1.1f;
 constexpr float PulseSeconds = 0.5f;
 
@@ -32,16 +29,6 @@ void Slide(RectTransform& panel, float from, float to, TweenOptions options) {
 void SlideIn(RectTransform& panel) {
     panel.Object().SetActive(true);
     Slide(panel, ScreenWidth(panel), 0, {.ease = Ease::OutCubic});
-}
-
-/// The camera turns to the right until the gymnast stands at the same place on every shape of screen. The camera's
-/// stand does not turn.
-float BrowsingYaw(const SceneObject& camera, const SceneObject& gymnast) {
-    const Vector3 toGymnast = gymnast.Position() - camera.Position();
-    const Vector2 screen = Screen::Current().Size();
-    const float aspect = screen.x / std::max(screen.y, 1.0f);
-    const float halfWidth = std::tan(camera.Get<Camera>()->fieldOfView * Math::DegToRad / 2) * aspect;
-    return (std::atan2(toGymnast.x, toGymnast.z) + std::atan(GymnastUnderSheet * halfWidth)) * Math::RadToDeg;
 }
 
 }  // namespace
@@ -63,12 +50,12 @@ void UIAnimations::StartMenuAnimation() {
 
 void UIAnimations::MapAnimation() {
     SlideIn(*view.mapPanel);
-    TurnCamera(*view.camera, {0, BrowsingYaw(*view.camera, *view.gymnast), 0}, Half);
+    TurnCamera(*view.camera, {0, BrowsingYaw, 0}, Half);
 }
 
 void UIAnimations::OnlineAnimation() {
     SlideIn(*view.onlinePanel);
-    TurnCamera(*view.camera, {0, BrowsingYaw(*view.camera, *view.gymnast), 0}, Half, Ease::InOutSine);
+    TurnCamera(*view.camera, {0, BrowsingYaw, 0}, Half, Ease::InOutSine);
 }
 
 void UIAnimations::CloseOnlineAnimation() {

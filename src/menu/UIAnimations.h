@@ -16,7 +16,6 @@ public:
         RectTransform* mapPanel = nullptr;
         RectTransform* onlinePanel = nullptr;
         SceneObject* camera = nullptr;
-        const SceneObject* gymnast = nullptr;  ///< Kept behind the sliding screens.
     };
 
     explicit UIAnimations(View view) : view(std::move(view)) {}
