@@ -40,8 +40,8 @@ TEST(Message, ValuesComeBackFromEveryBitOffset) {
 TEST(Message, ReadingPastTheEndGivesZerosAndOneLogLine) {
     const LogCapture log;
     Message message;
-    message.AddVarULong(1'000'000'000'000).AddByte('o').AddByte(0xFF).AddBits(7, 3);
-    EXPECT_EQ(message.GetString(), "o\uFFFD");
+    message.AddVarULong(3).AddByte('o').AddByte('k').AddBits(7, 3);
+    EXPECT_EQ(message.GetString(), "");
     EXPECT_EQ(message.GetInt(), 0);
     EXPECT_FALSE(message.GetBool());
     EXPECT_EQ(log.errors.size(), 1u);

@@ -85,8 +85,12 @@ uint64_t Message::GetVarULong() {
 
 std::string Message::GetString() {
     const uint64_t claimed = GetVarULong();
-    std::string text(std::min<uint64_t>(claimed, UnreadBits() / 8), '\0');
-    if (text.size() < claimed) ReportOverrun();
+    if (claimed > uint64_t(UnreadBits() / 8)) {
+        ReportOverrun();
+        DiscardRest();
+        return {};
+    }
+    std::string text(claimed, '\0');
     for (char& byte : text) byte = static_cast<char>(GetByte());
     return Unicode::ToValidUtf8(text);
 }

@@ -60,7 +60,8 @@ public:
     uint32_t GetUInt() { return static_cast<uint32_t>(GetBits(32)); }
     float GetFloat() { return std::bit_cast<float>(GetUInt()); }
     uint64_t GetVarULong();
-    /// Always valid UTF-8. A text that claims more bytes than are left is cut to those.
+    /// Always valid UTF-8. A text that claims more bytes than are left reads as the empty text, like any other value
+    /// that runs past the end, and the rest of the message is skipped: its bytes are no text of their own.
     std::string GetString();
 
     void DiscardRest() { position = end; }

@@ -182,3 +182,21 @@ TEST(Wire, EveryReferenceCaseIsWrittenAndReadBitForBit) {
     }
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
+
+TEST(Wire, AChatLineThatEndsEarlyReadsAsTheEmptyTextAndIsLogged) {
+    const LogCapture log;
+    const json cases = json::parse(Files::Read(TestData("conformance/wire.json")).value());
+    const auto chat = std::ranges::find(cases, "client/ChatMessage", [](const json& c) { return c["name"]; });
+    ASSERT_NE(chat, cases.end());
+    std::string hex = (*chat)["hex"];
+    hex.resize(hex.size() - 2);  // The last byte of the text is lost.
+
+    Message received = FromHex(hex);
+    ASSERT_TRUE(DatagramHeader::Read(received));
+    ASSERT_EQ(RoomCodec::ReadId<ClientToServerId>(received), ClientToServerId::ChatMessage);
+    const auto read = RoomCodec::Read<ToServer::ChatMessage>(received);
+    EXPECT_EQ(read.messageId, (*chat)["fields"]["messageId"].get<std::string>());
+    EXPECT_EQ(read.text, "");
+    EXPECT_EQ(received.UnreadBits(), 0);
+    EXPECT_EQ(log.errors.size(), 1u);
+}
