@@ -152,12 +152,45 @@ TEST_F(SyncTest, ARenameDuringAnUploadGoesWithTheNextSync) {
     EXPECT_EQ(cloud.Do("GET /v1/maps/mine")[0]["Name"], "Renamed");
 }
 
-TEST_F(SyncTest, AnEditOfARemovedMapSurvivesUnderANewId) {
+TEST_F(SyncTest, ARemovedMapStaysItsCreatorsOnEveryDeviceAndIsHiddenFromEveryoneElse) {
     const std::string id = SaveMap(phone, 1);
+    phone.stores.maps.SetMapVisibility(id, MapVisibility::Public);
     SyncMaps(phone);
+    SyncMaps(tablet);
+    RemotePlayer stranger = server.Player();
+    ASSERT_EQ(stranger.Do("GET /v1/maps/recents").size(), 1);
     RemotePlayer admin = server.Player();
     server.MakeAdmin(admin.id);
     admin.Do("DELETE /v1/maps/" + id);
+
+    const auto keptEverywhere = [&](float height) {
+        for (Device* device : {&phone, &tablet, &phone, &tablet}) SyncMaps(*device);
+        for (Device* device : {&phone, &tablet}) {
+            const auto entry = device->stores.maps.GetEntry(id);
+            ASSERT_TRUE(entry);
+            EXPECT_EQ(entry->Visibility, MapVisibility::Private);
+            EXPECT_THAT(Heights(*device), ElementsAre(height));
+        }
+    };
+    keptEverywhere(1);
+    SaveMap(phone, 2, id);  // Its creator goes on editing it.
+    keptEverywhere(2);
+
+    EXPECT_EQ(cloud.Send("PATCH /v1/maps/" + id + "/visibility", {{"Visibility", 1}}).status, 403);
+    EXPECT_THAT(stranger.Do("GET /v1/maps/recents"), IsEmpty());
+    EXPECT_THAT(stranger.Do("GET /v1/maps/search/bars"), IsEmpty());
+    EXPECT_EQ(stranger.Send("GET /v1/maps/" + id).status, 404);
+    EXPECT_EQ(server.Visitor().Send("GET /covers/maps/" + id).status, 403);
+}
+
+TEST_F(SyncTest, AnEditUnderAnIdThatIsGoneForGoodSurvivesUnderANewId) {
+    const std::string id = SaveMap(phone, 1);
+    SyncMaps(phone);
+    // A removal before removed maps were kept for their creators.
+    server.Store().Write([&](Db& db) {
+        db.Execute("DELETE FROM maps WHERE id = ?", {id});
+        db.Execute("INSERT INTO removed_maps VALUES (?)", {id});
+    });
     SaveMap(phone, 2, id);
     for (Device* device : {&phone, &phone, &tablet}) SyncMaps(*device);
     EXPECT_FALSE(phone.stores.maps.GetEntry(id));

@@ -116,8 +116,11 @@ TEST_F(ServerTest, EachKindOfCallerMayDoWhatIsTheirs) {
     std::ranges::for_each(cases, check);
 
     EXPECT_EQ(cast.admin.Send(cast.Fill("DELETE /v1/maps/FRIENDS")).status, 204);
+    // Removed, the map is its owner's alone, and stays private.
+    check({"GET /v1/maps/FRIENDS", OwnerReads});
     EXPECT_EQ(cast.owner.Send("POST /v1/maps", RemotePlayer::MapUpload(cast.Fill("FRIENDS"), "Back", Private)).status,
-              410);
+              200);
+    check({"PATCH /v1/maps/FRIENDS/visibility", {401, 404, 404, 403, 404}, {{"Visibility", 2}}});
     check({"POST /v1/players/deletion-request", {401, 204, 204, 204, 204}});
     check({"GET /v1/time", {401, 401, 401, 401, 401}});
 }

@@ -6,6 +6,10 @@
 #include "server/social/Moderation.h"
 
 // One map: writing, playing and removing it. To whoever may not see it, it does not exist.
+//
+// An administrator's removal takes a map from everyone but its creator: it becomes private and stays so, while the
+// creator keeps it on every device and may go on editing it. An id that was removed before removals kept the map is
+// gone for good, and an upload under it is answered 410.
 
 using namespace VelmoraShared::Responses;
 
@@ -48,6 +52,10 @@ StoredMap Owned(Call& call) {
     return map;
 }
 
+bool IsRemoved(Db& db, const std::string& id) {
+    return db.Exists("SELECT 1 FROM removed_maps WHERE id = ?", {id});
+}
+
 void DemandRoom(Call& call, bool isShared) {
     const int count =
         call.db.Count("SELECT count(*) FROM maps WHERE owner = ? AND (visibility != 0) = ?", {call.Me(), isShared});
@@ -59,6 +67,8 @@ Reply Write(Call& call, const Moderation& moderation, StoredMap map, const DTOs:
     const bool wasShared = map.visibility != MapVisibility::Private;
     map.name = change.Name.value_or(map.name);
     map.visibility = change.Visibility.value_or(map.visibility);
+    // A sync carries what a device asked for before it heard of the removal; the device adopts private afterwards.
+    if (IsRemoved(call.db, map.id)) map.visibility = MapVisibility::Private;
     const bool isShared = map.visibility != MapVisibility::Private;
     const bool isKnown = map.visibility >= MapVisibility::Private && map.visibility <= MapVisibility::Friends;
     Demand(isKnown && VelmoraShared::Validation::IsValid(change) && !Unicode::IsBlank(map.name), Status::BadRequest,
@@ -77,9 +87,9 @@ Reply Write(Call& call, const Moderation& moderation, StoredMap map, const DTOs:
 
 Reply Upload(Call& call, const Moderation& moderation) {
     const auto upload = ReadUpload<DTOs::AddMapRequest>(call);
-    Demand(!call.db.Exists("SELECT 1 FROM removed_maps WHERE id = ?", {upload.Id}), Status::Gone,
-           "The map was removed");
-    const StoredMap map = Find(call.db, upload.Id).value_or(StoredMap{upload.Id, call.Me()});
+    const std::optional<StoredMap> stored = Find(call.db, upload.Id);
+    Demand(stored || !IsRemoved(call.db, upload.Id), Status::Gone, "The map was removed");
+    const StoredMap map = stored.value_or(StoredMap{upload.Id, call.Me()});
     Demand(map.owner == call.Me(), Status::Forbidden, "The map is another player's");
     Reply written = Write(call, moderation, map, {upload.Name, upload.Visibility});
     call.db.Execute("INSERT OR REPLACE INTO map_contents VALUES (?, ?, ?)",
@@ -108,11 +118,25 @@ Reply PublicCover(Call& call) {
     return Cover(call.db, *map);
 }
 
+/// Sharing a removed map again is refused, so that the creator learns why it stays private.
+Reply ChangeVisibility(Call& call, const Moderation& moderation) {
+    const StoredMap map = Owned(call);
+    const MapVisibility wanted = call.Body<DTOs::UpdateMapVisibilityRequest>().Visibility;
+    Demand(wanted == MapVisibility::Private || !IsRemoved(call.db, map.id), Status::Forbidden,
+           "The map was removed by an administrator");
+    return Write(call, moderation, map, {.Visibility = wanted});
+}
+
+/// The creator's own deletion forgets the map; an administrator's removal of another's map hides it instead.
 Reply Delete(Call& call) {
     const auto map = call.caller.isAdmin ? Find(call.db, call.parameter) : Owned(call);
     Demand(map.has_value(), Status::NotFound, "No such map");
-    call.db.Execute("DELETE FROM maps WHERE id = ?", {map->id});
-    if (map->owner != call.Me()) call.db.Execute("INSERT INTO removed_maps VALUES (?)", {map->id});
+    if (map->owner == call.Me()) {
+        call.db.Execute("DELETE FROM maps WHERE id = ?", {map->id});
+        return {};
+    }
+    call.db.Execute("UPDATE maps SET visibility = ? WHERE id = ?", {MapVisibility::Private, map->id});
+    call.db.Execute("INSERT OR IGNORE INTO removed_maps VALUES (?)", {map->id});
     return {};
 }
 
@@ -126,8 +150,5 @@ void AddMapEndpoints(Router& router, const Moderation& moderation) {
     router.Add("DELETE /v1/maps/{}", Delete);
     router.Add("PATCH /v1/maps/{}",
                [&](Call& call) { return Write(call, moderation, Owned(call), call.Body<DTOs::UpdateMapRequest>()); });
-    router.Add("PATCH /v1/maps/{}/visibility", [&](Call& call) {
-        return Write(call, moderation, Owned(call),
-                     {.Visibility = call.Body<DTOs::UpdateMapVisibilityRequest>().Visibility});
-    });
+    router.Add("PATCH /v1/maps/{}/visibility", [&](Call& call) { return ChangeVisibility(call, moderation); });
 }
