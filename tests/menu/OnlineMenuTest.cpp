@@ -136,6 +136,28 @@ TEST_F(OnlineMenuTest, AnOwnMapIsSharedRenamedUnsharedAndDeleted) {
         << "the server has been told";
 }
 
+TEST_F(OnlineMenuTest, ARemovedMapStaysWithItsCreatorWhoCannotShareItAgain) {
+    const auto entry = SaveOwnMap(game->Stores(), "Tower");
+    game->Stores().maps.SaveCover(entry->MapId, *game->Stores().storage.LoadResourceWebP("MapsCovers", "Rings"));
+    AwaitSignIn(game);
+    ASSERT_TRUE(game.WaitUntil([&] { return entry->RemoteRevision > 0; }));
+    Taps({"Solo", "MyMaps", "Private", "Friends"});
+    ASSERT_TRUE(ComesToShow(game, "Public"));
+    ASSERT_THAT(SharedNames(), ElementsAre("Tower"));
+
+    server.MakeAdmin(other.id);
+    other.Do("DELETE /v1/maps/" + entry->MapId);
+    game.Relaunch();
+    AwaitSignIn(game);
+    Taps({"Solo", "MyMaps"});
+    ASSERT_TRUE(ComesToShow(game, "Private")) << "the sync has taken the server's word";
+    EXPECT_THAT(TextsOf(game, "MapName"), ElementsAre("Tower"));
+    Taps({"Private"});
+    EXPECT_TRUE(ComesToShow(game, "You are not allowed to do that."));
+    EXPECT_TRUE(game.Shows("Private"));
+    EXPECT_THAT(SharedNames(), IsEmpty());
+}
+
 TEST_F(OnlineMenuTest, AnAdministratorRemovesAnotherPlayersMap) {
     other.AddMap("Rude");
     AwaitSignIn(game);
