@@ -238,6 +238,9 @@ TEST_F(OnlineMenuTest, ADeletedAccountLeavesNothingOnTheServerAndTheDeviceStarts
 
     Taps({"Settings", "DeleteAccount", "Delete"});
     EXPECT_TRUE(ComesToShow(game, "Deletion requested"));
+    Taps({"Close"});
+    EXPECT_THAT(TextsOf(game, "DailyRewardText"), ElementsAre("Daily reward"));
+    Taps({"Shop"});  // Requests that the server refuses now.
     game.Do("wait 10");
 
     // The server: nothing of the account, and no account that took its money on.
@@ -257,7 +260,6 @@ TEST_F(OnlineMenuTest, ADeletedAccountLeavesNothingOnTheServerAndTheDeviceStarts
     EXPECT_EQ(OwnId(), "");
     EXPECT_EQ(IdentityOf(game), nlohmann::json::object());
     EXPECT_FLOAT_EQ(stores.settings.SettingsData().musicVolume, 0.25f);
-    EXPECT_THAT(TextsOf(game, "DailyRewardText"), ElementsAre("Daily reward"));
 
     game.Relaunch();
     AwaitSignIn(game);
