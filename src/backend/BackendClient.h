@@ -44,6 +44,8 @@ public:
     /// The local data and the cloud's.
     Event<const PlayerData&, const PlayerData&> OnSyncConflict;
     Event<const DTOs::RewardResponse&> OnDailyRewardReceived;
+    /// The account has been deleted, and with it the reward that was shown.
+    Event<> OnDailyRewardForgotten;
 
     /// Also the backend's identity in the map libraries.
     std::string BaseUrl() const;
@@ -140,7 +142,11 @@ public:
     /// Silent: it neither shows nor logs anything.
     Answer<DTOs::TextModerationResponse> CheckText(std::string text);
     Task<bool> UpdateDisplayName(const std::string& newName);
+    /// Only the request; `AccountDeletion` does the rest.
     Task<bool> RequestAccountDeletion();
+    /// After the account has been deleted: signs out and forgets the cached reward. An answer that is still on its
+    /// way for the deleted account is dropped.
+    void ForgetAccount();
 
     // The daily reward and the shop
 
@@ -166,6 +172,7 @@ private:
     Preferences& preferences;
 
     int playerDataSyncsInFlight = 0;
+    int forgottenAccounts = 0;  ///< Tells an answer that its account is gone.
     std::optional<DTOs::RewardResponse> cachedReward;
     int64_t lastRewardFetchUtc = 0;  ///< Unix milliseconds.
     Task<> rewardFetch;

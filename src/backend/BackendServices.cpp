@@ -9,7 +9,8 @@ BackendServices::BackendServices(Task<ServerAddress> address, PlayerStores& stor
     : link(std::move(address)),
       client(link, stores, preferences),
       mapSync(client, stores),
-      account(link, client, stores, preferences, std::move(outside)) {
+      account(link, client, stores, preferences, std::move(outside)),
+      deletion(client, mapSync, account, stores) {
     client.SetSessionRefresher([this] { account.RefreshSession(); });
     stores.level.RemoteMapDataProvider = [this](const std::string& id) { return client.GetMapData(id); };
     stores.level.RemoteFavoriteDataProvider = [this](const std::string& id) { return client.GetFavoriteData(id); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/BackendClient.h"
+#include "backend/account/AccountDeletion.h"
 #include "backend/account/PlayFabManager.h"
 #include "backend/client/ServerLink.h"
 #include "backend/sync/MapSyncService.h"
@@ -21,4 +22,5 @@ struct BackendServices {
     TimeManager time{client};
     MapSyncService mapSync;
     PlayFabManager account;
+    AccountDeletion deletion;
 };

@@ -110,6 +110,11 @@ bool LocalDataProvider::DeleteFile(const std::string& folder, const std::string&
                      [&] { return fs::remove(GetLocalDataPath(folder, name)); });
 }
 
+void LocalDataProvider::DeleteFolder(const std::string& folder) {
+    if (folder.empty()) throw std::invalid_argument("DeleteFolder needs a folder");
+    Reporting("Error deleting folder " + folder, [&] { fs::remove_all(LocalPath(folder)); });
+}
+
 std::vector<std::string> LocalDataProvider::ListFiles(const std::string& folder) const {
     if (!fs::is_directory(LocalPath(folder))) return {};
     std::set<std::pair<fs::file_time_type, std::string>> files;

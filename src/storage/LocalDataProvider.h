@@ -74,6 +74,8 @@ public:
     bool FileExists(const std::string& folder, const std::string& name) const;
     /// Whether the file existed.
     bool DeleteFile(const std::string& folder, const std::string& name);
+    /// The folder and all that is in it; nothing when it is not there.
+    void DeleteFolder(const std::string& folder);
     /// The names of the folder's JSON files, oldest first.
     std::vector<std::string> ListFiles(const std::string& folder) const;
 

@@ -15,6 +15,15 @@ void SessionStateSO::SetEditingMap(std::string mapId, std::string mapName) {
     editingMapName = std::move(mapName);
 }
 
+void SessionStateSO::ForgetAccount() {
+    SetIsAdmin(false);
+    chatTier.reset();
+    SetEditingMap({}, {});
+    if (playerName.empty()) return;
+    playerName.clear();
+    OnPlayerNameChanged.Raise(playerName);
+}
+
 void SessionStateSO::BeginPlaying() {
     isEditing = false;
     lesson = TutorialVariant::None;

@@ -39,6 +39,9 @@ public:
     std::optional<ChatTier> ResolvedChatTier() const { return chatTier; }
     void SetChatTier(std::optional<ChatTier> tier) { chatTier = tier; }
 
+    /// After the account has been deleted: no name, no administrator, no chat tier and no map of the account.
+    void ForgetAccount();
+
     void BeginPlaying();
     void BeginEditing();
     /// Starts at the first lesson, and forgets the map.

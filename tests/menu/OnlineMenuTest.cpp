@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/Files.h"
 #include "menu/MenuPlayer.h"
 #include "menu/ScriptedGamesFriends.h"
 #include "menu/UIMenu.h"
@@ -43,6 +44,50 @@ protected:
     LocalGame game{Options()};
     RemotePlayer other = server.Player();
 };
+
+/// The rows that the server keeps for the account, in every table that names one.
+int RowsOfAccount(TestServer& server, const std::string& accountId) {
+    int rows = 0;
+    server.Store().Read([&](Db& db) {
+        rows = db.Count(
+            "SELECT (SELECT count(*) FROM accounts WHERE id = ?1) + (SELECT count(*) FROM identities WHERE account = "
+            "?1)"
+            " + (SELECT count(*) FROM sessions WHERE account = ?1) + (SELECT count(*) FROM player_data WHERE account = "
+            "?1)"
+            " + (SELECT count(*) FROM maps WHERE owner = ?1) + (SELECT count(*) FROM map_players WHERE account = ?1)"
+            " + (SELECT count(*) FROM favorites WHERE owner = ?1)"
+            " + (SELECT count(*) FROM friends WHERE ?1 IN (account, friend))"
+            " + (SELECT count(*) FROM friend_requests WHERE ?1 IN (requester, addressee))"
+            " + (SELECT count(*) FROM ages WHERE account = ?1)"
+            " + (SELECT count(*) FROM reports WHERE ?1 IN (reporter, reported))",
+            {accountId});
+    });
+    return rows;
+}
+
+/// The cloud copies of all accounts, as the server keeps them.
+std::vector<nlohmann::json> CloudCopies(TestServer& server) {
+    std::vector<nlohmann::json> copies;
+    server.Store().Read([&](Db& db) {
+        for (Rows rows = db.Query("SELECT json FROM player_data"); rows.Next();)
+            copies.push_back(nlohmann::json::parse(rows.Text(0)));
+    });
+    return copies;
+}
+
+nlohmann::json Preferences(const LocalGame& game) {
+    return nlohmann::json::parse(Files::Read(game.DataPath() / "preferences.json").value());
+}
+
+/// The sign-in's keys.
+nlohmann::json IdentityOf(const LocalGame& game) {
+    nlohmann::json identity = nlohmann::json::object();
+    const nlohmann::json preferences = Preferences(game);
+    for (const auto& [key, value] : preferences.items()) {
+        if (key.starts_with("vlm_")) identity[key] = value;
+    }
+    return identity;
+}
 
 TEST_F(OnlineMenuTest, SharedMapsAreBrowsedPagedSearchedAndPlayed) {
     for (int i = 0; i < 25; ++i) {
@@ -195,6 +240,84 @@ TEST_F(OnlineMenuTest, ARefusedDisplayNameGoesBackAndTheAccountCanBeDeleted) {
     }
     Taps({"DeleteAccount", "Delete"});
     EXPECT_TRUE(ComesToShow(game, "Deletion requested"));
+}
+
+TEST_F(OnlineMenuTest, ADeletedAccountLeavesNothingOnTheServerAndTheDeviceStartsOverAsANewPlayer) {
+    PlayerStores& stores = game->Stores();
+    const auto map = SaveOwnMap(stores, "Tower");
+    const std::string cover = *stores.storage.LoadResourceWebP("MapsCovers", "Rings");
+    stores.maps.SaveCover(map->MapId, cover);
+    const auto favorite = stores.favorites.SaveFavorite(stores.level.LevelData(), "Kept", cover, "");
+    stores.characterSelection.SetData(CharacterSelection{.gender = Gender::FEMALE});
+    stores.settings.SetMusicVolume(0.25f);
+    AwaitSignIn(game);
+    ASSERT_TRUE(game.WaitUntil([&] { return map->RemoteRevision > 0 && favorite->RemoteRevision > 0; }));
+    const std::string oldId = OwnId();
+    const std::string oldCustomId = Preferences(game)["vlm_custom_id"];
+    other.Do("POST /v1/friends/requests/by-id", {{"TargetPlayFabId", oldId}});
+    TapSoon(game, "DailyReward");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.State()["money"] == 50; }));
+
+    Taps({"Settings", "DeleteAccount", "Delete"});
+    EXPECT_TRUE(ComesToShow(game, "Deletion requested"));
+    Taps({"Close"});
+    EXPECT_THAT(TextsOf(game, "DailyRewardText"), ElementsAre("Daily reward"));
+    Taps({"Shop"});  // Requests that the server refuses now.
+    game.Do("wait 10");
+
+    // The server: nothing of the account, and no account that took its money on.
+    EXPECT_EQ(RowsOfAccount(server, oldId), 0);
+    for (const nlohmann::json& copy : CloudCopies(server)) EXPECT_NE(copy["MoneyData"]["MoneyAmount"], 50);
+    EXPECT_EQ(other.Do("GET /v1/friends/requests?type=outgoing&limit=50").size(), 0u);
+    // The device: a new player with the device's settings.
+    EXPECT_EQ(game.State()["signedIn"], false);
+    EXPECT_EQ(game.State()["money"], 0);
+    EXPECT_EQ(stores.characterSelection.CharacterSelection().gender, Gender::MALE);
+    EXPECT_THAT(stores.maps.GetAllEntries(), IsEmpty());
+    EXPECT_THAT(stores.favorites.GetAllEntries(), IsEmpty());
+    for (const char* folder : {"Maps", "MapsCovers", "FavoriteMaps", "FavoriteMapsCovers"})
+        EXPECT_FALSE(std::filesystem::exists(game.DataPath() / "LocalData" / folder)) << folder;
+    EXPECT_EQ(stores.sync.SyncData().revision, 0);
+    EXPECT_EQ(stores.session.PlayerName(), "");
+    EXPECT_EQ(OwnId(), "");
+    EXPECT_EQ(IdentityOf(game), nlohmann::json::object());
+    EXPECT_FLOAT_EQ(stores.settings.SettingsData().musicVolume, 0.25f);
+
+    game.Relaunch();
+    AwaitSignIn(game);
+    EXPECT_NE(OwnId(), oldId);
+    EXPECT_NE(Preferences(game)["vlm_custom_id"], oldCustomId);
+    EXPECT_EQ(game.State()["money"], 0);
+    EXPECT_THAT(game->Stores().maps.GetAllEntries(), IsEmpty());
+    EXPECT_EQ(RowsOfAccount(server, oldId), 0);
+    ASSERT_TRUE(game.WaitUntil([&] { return !CloudCopies(server).empty(); }));
+    for (const nlohmann::json& copy : CloudCopies(server)) EXPECT_EQ(copy["MoneyData"]["MoneyAmount"], 0);
+    EXPECT_THAT(other.Do("GET /v1/friends/requests?type=outgoing&limit=50"), IsEmpty());
+}
+
+TEST_F(OnlineMenuTest, AFailedDeletionRequestRemovesNothing) {
+    const auto map = SaveOwnMap(game->Stores(), "Tower");
+    AwaitSignIn(game);
+    TapSoon(game, "DailyReward");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.State()["money"] == 50; }));
+    const std::string oldId = OwnId();
+    const nlohmann::json identity = IdentityOf(game);
+    const int rowsBefore = RowsOfAccount(server, oldId);
+
+    server.Stop();
+    Taps({"Settings", "DeleteAccount", "Delete"});
+    EXPECT_TRUE(ComesToShow(game, "The server can't be reached. Check your connection."));
+    server.Start();
+
+    EXPECT_THAT(TextsOf(game, "DeleteAccount"), ElementsAre("Delete account"));
+    EXPECT_EQ(game.State()["money"], 50);
+    EXPECT_EQ(OwnId(), oldId);
+    EXPECT_EQ(IdentityOf(game), identity);
+    EXPECT_THAT(game->Stores().maps.GetVisibleEntries(), ElementsAre(map));
+    EXPECT_EQ(RowsOfAccount(server, oldId), rowsBefore);
+    game.Relaunch();
+    AwaitSignIn(game);
+    EXPECT_EQ(OwnId(), oldId);
 }
 
 TEST_F(OnlineMenuTest, TwoPlayersBecomeFriendsAndPart) {

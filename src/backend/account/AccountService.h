@@ -22,6 +22,7 @@ public:
     AccountService(ServerLink& link, std::string deviceKey) : link(link), deviceKey(std::move(deviceKey)) {}
 
     bool IsClientLoggedIn() const { return !sessionTicket.empty(); }
+    void SignOut() { sessionTicket.clear(); }
     const std::string& SessionTicket() const { return sessionTicket; }
 
     Task<AccountAnswer> LoginWithCustomID(const std::string& customId, bool createAccount);

@@ -12,6 +12,7 @@ constexpr const char* PlayFabIdKey = "vlm_playfab_id";
 constexpr const char* ClaimedKey = "vlm_anon_id_claimed";
 constexpr const char* ReclaimedKey = "vlm_device_id_reclaimed";
 constexpr const char* LinkedDeviceIdKey = "vlm_linked_device_id";
+constexpr const char* AllKeys[] = {CustomIdKey, AuthModeKey, PlayFabIdKey, ClaimedKey, ReclaimedKey, LinkedDeviceIdKey};
 
 }  // namespace
 
@@ -60,6 +61,11 @@ std::string PlayFabIdentity::LastPlayFabId() const {
 void PlayFabIdentity::RecordLogin(const std::string& playFabId, bool isSocial) {
     if (!playFabId.empty()) preferences.SetString(PlayFabIdKey, playFabId);
     Store(AuthModeKey, isSocial || Mode() == AuthMode::Social ? "social" : "anon");
+}
+
+void PlayFabIdentity::Forget() {
+    for (const char* key : AllKeys) preferences.DeleteKey(key);
+    preferences.Save();
 }
 
 void PlayFabIdentity::Store(const char* key, const std::string& value) {

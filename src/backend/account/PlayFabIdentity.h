@@ -31,6 +31,10 @@ public:
     /// A device never goes back from social to anonymous.
     void RecordLogin(const std::string& playFabId, bool isSocial);
 
+    /// After the account has been deleted: every key goes, so that the installation is at its first run again and
+    /// makes a new custom id.
+    void Forget();
+
 private:
     void Store(const char* key, const std::string& value);
     void Mark(const char* key);

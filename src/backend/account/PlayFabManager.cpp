@@ -47,6 +47,11 @@ void PlayFabManager::OnMenuStarted() {
 }
 
 void PlayFabManager::Login() {
+    if (deletion == Deletion::Done) return GiveUp();
+    if (deletion == Deletion::Pending) {
+        isSignInHeld = true;
+        return;
+    }
     if (IsAttempting()) return;
     const Attempt attempt = attemptInFlight = std::make_shared<LoginAttempt>();
     SignInAnonymouslyIfSocialStalls(attempt);
@@ -54,13 +59,16 @@ void PlayFabManager::Login() {
 }
 
 Task<> PlayFabManager::RefreshSession() {
+    if (deletion == Deletion::Done) co_return GiveUp();
     if (IsAttempting()) co_return;
     if (playfabId.empty() ||
         !PlayFabLoginPolicy::CustomIdReachesCurrentAccount(identity.Mode(), identity.AnonymousIdClaimed())) {
         co_return Login();
     }
     const AccountAnswer answer = co_await service.LoginWithCustomID(identity.CustomId(), false);
-    if (answer.error) {
+    if (deletion == Deletion::Done) {
+        GiveUp();
+    } else if (answer.error) {
         Log::Warning("Session refresh failed: {}", answer.error->Report);
         Login();
     } else if (answer.login.PlayFabId != playfabId) {
@@ -74,12 +82,32 @@ Task<> PlayFabManager::RefreshSession() {
     }
 }
 
+void PlayFabManager::HoldSignInForDeletion() {
+    deletion = Deletion::Pending;
+}
+
+void PlayFabManager::ReleaseSignIn(bool accountDeleted) {
+    const bool wasHeld = std::exchange(isSignInHeld, false);
+    if (!accountDeleted) {
+        deletion = Deletion::None;
+        if (wasHeld) Login();
+        return;
+    }
+    deletion = Deletion::Done;
+    delayedLoginCancellation.Cancel();
+    service.SignOut();
+    playfabId.clear();
+    identity.Forget();
+    GiveUp();
+}
+
 void PlayFabManager::FinishAttempt() {
     if (attemptInFlight) attemptInFlight->Finished = true;
 }
 
 void PlayFabManager::OnLoginSuccess(const LoginResult& login, bool isSocial, const std::string& mergeTicket,
                                     Step followUp) {
+    if (deletion == Deletion::Done) return GiveUp();
     retryCount = 0;
     delayedLoginCancellation.Cancel();
     FinishAttempt();

@@ -37,6 +37,15 @@ public:
     void Login();
     Task<> RefreshSession();
 
+    /// While the server deletes the account, a sign-in that could create an account waits for the outcome: it would
+    /// make a new one under the same custom id and hand the device's data to it. A refresh, which creates nothing,
+    /// goes on.
+    void HoldSignInForDeletion();
+    /// After a deletion the installation forgets its identity and stays signed out for the rest of the run, so that
+    /// no request of the deleted account, still on its way, reaches another; the next start makes a new account.
+    /// Otherwise a sign-in that waited runs now.
+    void ReleaseSignIn(bool accountDeleted);
+
     bool IsClientLoggedIn() const { return service.IsClientLoggedIn(); }
     /// The account's id; empty until the first sign-in.
     const std::string& PlayfabID() const { return playfabId; }
@@ -130,5 +139,7 @@ private:
     int retryCount = 0;
     Attempt attemptInFlight;
     bool isRetryPending = false;  ///< Unless it has been cancelled.
+    enum class Deletion { None, Pending, Done } deletion = Deletion::None;
+    bool isSignInHeld = false;  ///< A sign-in waits for the deletion's outcome.
     CancellationSource delayedLoginCancellation;
 };

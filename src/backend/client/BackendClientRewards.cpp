@@ -28,13 +28,15 @@ Task<> BackendClient::RequestDailyReward(bool claimReward) {
                         .path = "/v1/dailyreward",
                         .json = ToJson(DTOs::ClaimDailyRewardRequest{true, lastShopOpenTime}),
                         .reportErrors = true};
-    co_await api->WrapRequest(claimReward ? claim : status, [this](const HttpResponse& response) {
-        const auto reward = ApiClient::Require(ApiClient::ReadJson<DTOs::RewardResponse>(response));
-        cachedReward = reward;
-        lastRewardFetchUtc = Time::UtcMillis();
-        if (reward.RewardGranted && reward.RewardAmount > 0) stores.money.UpdateMoney(reward.RewardAmount);
-        OnDailyRewardReceived.Raise(reward);
-    });
+    co_await api->WrapRequest(
+        claimReward ? claim : status, [this, account = forgottenAccounts](const HttpResponse& response) {
+            const auto reward = ApiClient::Require(ApiClient::ReadJson<DTOs::RewardResponse>(response));
+            if (account != forgottenAccounts) return;
+            cachedReward = reward;
+            lastRewardFetchUtc = Time::UtcMillis();
+            if (reward.RewardGranted && reward.RewardAmount > 0) stores.money.UpdateMoney(reward.RewardAmount);
+            OnDailyRewardReceived.Raise(reward);
+        });
 }
 
 void BackendClient::RequestDailyRewardStatus() {

@@ -171,3 +171,11 @@ Task<bool> BackendClient::UpdateDisplayName(const std::string& newName) {
 Task<bool> BackendClient::RequestAccountDeletion() {
     return api->Perform({.method = "POST", .path = "/v1/players/deletion-request", .mode = LoadingMode::Hard});
 }
+
+void BackendClient::ForgetAccount() {
+    ++forgottenAccounts;
+    cachedReward.reset();
+    lastRewardFetchUtc = 0;
+    OnLoginFailed();
+    OnDailyRewardForgotten.Raise();
+}

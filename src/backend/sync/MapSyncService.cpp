@@ -30,7 +30,17 @@ Task<> MapSyncService::DebouncedSyncRoutine(CancellationToken token) {
 }
 
 Task<> MapSyncService::SyncAllAsync() {
-    if (!backend.IsLoggedIn() || std::exchange(isSyncing, true)) co_return;
+    if (!backend.IsLoggedIn() || running.IsRunning()) co_return;
+    running = RunSync();
+    co_await running;
+}
+
+Task<> MapSyncService::StopAsync() {
+    debounce.Cancel();
+    if (running.IsRunning()) co_await running;
+}
+
+Task<> MapSyncService::RunSync() {
     lastSyncTime = Time::Real();
     try {
         co_await SyncCustomMapsAsync(backend, stores);
@@ -38,5 +48,4 @@ Task<> MapSyncService::SyncAllAsync() {
     } catch (const std::exception& error) {
         Log::Warning("[MapSyncService] Sync encountered error: {}", error.what());
     }
-    isSyncing = false;
 }

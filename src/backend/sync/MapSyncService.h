@@ -23,13 +23,16 @@ public:
 
     /// Does nothing while signed out or while a sync runs. It never fails.
     Task<> SyncAllAsync();
+    /// Ends when no sync runs; one that waits for its debounce does not start.
+    Task<> StopAsync();
 
 private:
     Task<> DebouncedSyncRoutine(CancellationToken token);
+    Task<> RunSync();
 
     BackendClient& backend;
     PlayerStores& stores;
     CancellationSource debounce;
-    bool isSyncing = false;
+    Task<> running;
     double lastSyncTime = std::numeric_limits<float>::lowest();  ///< Real seconds since the start.
 };

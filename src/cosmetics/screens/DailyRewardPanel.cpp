@@ -52,6 +52,7 @@ void DailyRewardPanel::Start() {
     view.button->clicked.Subscribe(*this, [this] { ClaimDailyReward(); });
     backend.OnDailyRewardReceived.Subscribe(
         *this, [this](const DTOs::RewardResponse& response) { UpdateDailyRewardPanel(response); });
+    backend.OnDailyRewardForgotten.Subscribe(*this, [this] { ForgetDailyReward(); });
     // The menu applies the player's language after the panel is made, and before this.
     const auto translate = [this] {
         UpdateTranslationRewardReady(Localization::Text("reward.ready"));
@@ -102,6 +103,12 @@ void DailyRewardPanel::UpdateDailyRewardPanel(const DTOs::RewardResponse& respon
     } else if (isReadyAnimationActive) {
         StopDailyRewardReadyAnimation();
     }
+    UpdateDailyRewardText();
+}
+
+void DailyRewardPanel::ForgetDailyReward() {
+    StopDailyRewardReadyAnimation();
+    currentSecondsRemaining = NoAnswerYet;
     UpdateDailyRewardText();
 }
 

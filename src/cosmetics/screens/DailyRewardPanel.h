@@ -48,6 +48,8 @@ protected:
 
 private:
     void UpdateDailyRewardPanel(const DTOs::RewardResponse& response);
+    /// Back to the look of a start without an answer.
+    void ForgetDailyReward();
     void OnDailyRewardReady();
     void OnDailyRewardGrant();
     void StopDailyRewardReadyAnimation();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backend/BackendClient.h"
+#include "backend/account/AccountDeletion.h"
 #include "backend/feedback/DeletionConfirmPanel.h"
 #include "engine/text/Localization.h"
 #include "scene/hud/AdjustmentSettings.h"
@@ -89,7 +89,7 @@ void Settings::UpdateWidgets() {
 }
 
 Task<> Settings::DeleteAccount() {
-    if (!co_await backend.RequestAccountDeletion() || !Exists()) co_return;
+    if (!co_await deletion.Request() || !Exists()) co_return;
     view.deleteAccountButton->SetInteractable(false);
     view.deleteAccountButton->label->SetKey("DeleteAccountRequested");
 }

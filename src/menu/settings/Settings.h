@@ -3,7 +3,7 @@
 #include "core/tasks/Task.h"
 #include "engine/ui/Widgets.h"
 
-class BackendClient;
+class AccountDeletion;
 class SettingsDataSO;
 
 /// The settings panel. While it shows, it mirrors the store into its widgets and hands their changes to the store.
@@ -30,8 +30,8 @@ public:
         Button* deleteAccountButton = nullptr;
     };
 
-    Settings(SettingsDataSO& store, BackendClient& backend, const View& view)
-        : store(store), backend(backend), view(view) {}
+    Settings(SettingsDataSO& store, AccountDeletion& deletion, const View& view)
+        : store(store), deletion(deletion), view(view) {}
 
 private:
     void Awake() override;
@@ -44,7 +44,7 @@ private:
     Task<> DeleteAccount();
 
     SettingsDataSO& store;
-    BackendClient& backend;
+    AccountDeletion& deletion;
     View view;
     std::vector<int> frameRates;
 };

@@ -109,6 +109,6 @@ Dialog& AddSettingsDialog(SceneObject& canvas, const MenuServices& services, Con
     AddDivider(body);
     AddFooter(body, view, connection);
 
-    dialog.Object().Add<Settings>(services.stores.settings, services.backend.client, view);
+    dialog.Object().Add<Settings>(services.stores.settings, services.backend.deletion, view);
     return dialog;
 }

@@ -25,6 +25,8 @@ public:
     /// Does nothing while no index is loaded.
     void SaveIndex();
     void Unload() { loaded.reset(); }
+    /// Leaves an empty index in memory, which the next `SaveIndex` writes.
+    void Clear() { loaded = Content(); }
 
     /// Without the deleted ones, newest first; equal times keep their stored order.
     std::vector<Entry> GetVisibleEntries();

@@ -70,6 +70,14 @@ void LocalLibrary<TEntry>::AdoptBackend(const std::string& backendId) {
 }
 
 template <class TEntry>
+void LocalLibrary<TEntry>::ForgetAll() {
+    storage.DeleteFolder(layout.mapsFolder);
+    storage.DeleteFolder(layout.coversFolder);
+    this->Clear();
+    this->SaveIndex();
+}
+
+template <class TEntry>
 void LocalLibrary<TEntry>::OnLoaded() {
     if (preferences.GetInt(layout.legacyAdoptedKey) == 1) return;
     bool anyFailed = false;

@@ -28,6 +28,9 @@ public:
 
     /// On meeting another backend than the last, forgets the stubs and marks all the rest as never uploaded.
     void AdoptBackend(const std::string& backendId);
+    /// Deletes every map and cover, loose files included, and writes an empty index: no tombstone is left, since the
+    /// server has already dropped them with the account.
+    void ForgetAll();
 
 protected:
     using LocalIndex<TEntry>::storage;

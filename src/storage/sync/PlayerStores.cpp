@@ -12,6 +12,15 @@ PlayerStores::PlayerStores(const std::filesystem::path& dataFolder, Preferences&
       adjustments(storage, preferences),
       sync(*this) {}
 
+void PlayerStores::StartOver() {
+    sync.StartOver();
+    adjustments.Flush();
+    maps.ForgetAll();
+    favorites.ForgetAll();
+    level.ClearLevelData();
+    session.ForgetAccount();
+}
+
 void PlayerStores::Flush() {
     settings.Flush();
     adjustments.Flush();

@@ -21,6 +21,10 @@ struct PlayerStores {
 
     /// Writes the changes that are still waiting for their burst to end.
     void Flush();
+    /// After the account has been deleted: the device keeps its settings and forgets the rest (money and counts,
+    /// looks, the player's adjustments, maps and favourites with their covers, the sync bookkeeping and what the
+    /// session knew of the account), in memory and on disk, so that it is a new player.
+    void StartOver();
 
     LocalDataProvider storage;
     SessionStateSO session;

@@ -56,6 +56,16 @@ void SyncDataSO::SetData(const PlayerData& playerData) {
     stores.session.SetIsAdmin(playerData.IsAdmin);
 }
 
+void SyncDataSO::StartOver() {
+    debounce.Cancel();
+    ++changeGeneration;
+    SetData({.SyncData = ::SyncData(),
+             .MoneyData = ::MoneyData(),
+             .CosmeticInventories = ::CosmeticInventories(),
+             .CharacterSelection = ::CharacterSelection(),
+             .LevelAdjustments = ::LevelAdjustments()});
+}
+
 Task<> SyncDataSO::FlushPendingSaveAsync() {
     const Ref<SyncDataSO> self(this);
     try {

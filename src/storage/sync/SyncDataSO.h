@@ -32,6 +32,9 @@ public:
     PlayerData GetData() const;
     /// Hands the cloud's data to every store, without counting that as a local change.
     void SetData(const PlayerData& playerData);
+    /// Gives every store a new player's data, except the settings, which belong to the device. Nothing of it counts
+    /// as a change, and an answer of the cloud that is still on its way is dropped.
+    void StartOver();
 
     /// Finishes the count that is running and counts what is still uncounted. It never fails.
     Task<> FlushPendingSaveAsync();

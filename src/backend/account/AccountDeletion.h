@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/tasks/Task.h"
+
+class BackendClient;
+class MapSyncService;
+class PlayFabManager;
+struct PlayerStores;
+
+/// The player's request to delete the account and everything stored with it. The server deletes it at once; then the
+/// device forgets it too:
+///
+///     signed out for the rest of the run, the identity's keys gone -> every store a new player's, the settings
+///     kept -> the maps and favourites gone again once a map sync that was running has ended
+///
+/// The next start makes a new account, which receives nothing of the old. A request that fails changes nothing.
+class AccountDeletion {
+public:
+    AccountDeletion(BackendClient& backend, MapSyncService& mapSync, PlayFabManager& account, PlayerStores& stores)
+        : backend(backend), mapSync(mapSync), account(account), stores(stores) {}
+
+    /// Whether the server deleted the account; a failure has been shown.
+    Task<bool> Request();
+
+private:
+    BackendClient& backend;
+    MapSyncService& mapSync;
+    PlayFabManager& account;
+    PlayerStores& stores;
+};
