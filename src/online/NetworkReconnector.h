@@ -5,9 +5,18 @@
 class NetworkManager;
 
 /// Gets the player back into the room after the connection dropped, with a fresh token and growing pauses. The game
-/// scene plays on meanwhile.
+/// scene plays on meanwhile, uncovered and without a word: the player hears of it only when the last attempt has
+/// failed, with one toast and the menu.
+///
+/// Each attempt ends by itself: the token request at the HTTP client's time-out (15 s), the connect after its ten
+/// tries a second apart. A server that stalls without closing anything thus sends the player to the menu about 90 s
+/// after it stopped answering: 15 s until the link times out, 15 s of pauses and four token requests that time out.
 class NetworkReconnector {
 public:
+    static constexpr int MaxReconnectAttempts = 4;
+    /// Before the first attempt, in real seconds. It doubles after each attempt.
+    static constexpr double ReconnectBaseDelay = 1;
+
     explicit NetworkReconnector(NetworkManager& manager) : manager(manager) {}
 
     bool IsReconnecting() const { return routine.IsRunning(); }
@@ -16,6 +25,8 @@ public:
 
 private:
     Routine Reconnect();
+    /// Whether the session has ended meanwhile, so that the routine has nothing more to do.
+    bool IsOver() const;
 
     NetworkManager& manager;
     Routine routine;
