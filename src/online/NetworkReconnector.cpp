@@ -5,6 +5,14 @@
 #include "engine/objects/Wait.h"
 #include "online/NetworkManager.h"
 
+namespace {
+
+constexpr int MaxReconnectAttempts = 4;
+/// Before the first attempt, in real seconds. It doubles after each attempt.
+constexpr double ReconnectBaseDelay = 1;
+
+}  // namespace
+
 void NetworkReconnector::StartReconnecting() {
     StopReconnecting();
     routine = manager.StartRoutine(Reconnect());
@@ -25,7 +33,7 @@ Routine NetworkReconnector::Reconnect() {
         manager.playerToken = *token;
         if (!manager.Connect(NetworkManager::DefaultConnectAttempts)) continue;
         while (manager.Client.IsConnecting()) co_await Wait::NextFrame();
-        // Connected, the manager has entered the game scene anew and joined.
+        // When connected, the manager has already entered the game scene anew and joined.
         if (manager.Client.IsConnected()) co_return;
     }
     if (manager.IsLeaving()) co_return;

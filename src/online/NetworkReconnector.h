@@ -13,10 +13,6 @@ class NetworkManager;
 /// after it stopped answering: 15 s until the link times out, 15 s of pauses and four token requests that time out.
 class NetworkReconnector {
 public:
-    static constexpr int MaxReconnectAttempts = 4;
-    /// Before the first attempt, in real seconds. It doubles after each attempt.
-    static constexpr double ReconnectBaseDelay = 1;
-
     explicit NetworkReconnector(NetworkManager& manager) : manager(manager) {}
 
     bool IsReconnecting() const { return routine.IsRunning(); }
