@@ -14,6 +14,7 @@
 #include "storage/sync/PlayerData.h"
 
 class ApiClient;
+struct ApiCall;
 class Preferences;
 class ServerLink;
 struct PlayerStores;
@@ -106,8 +107,10 @@ public:
     /// Opens a room on the current level. The cover may be empty.
     Answer<DTOs::StartRoomResponse> CreateServer(bool isPrivate, std::string mapName,
                                                  std::optional<std::string> imageData);
-    /// The join token.
+    /// The join token, under the overlay and with a toast for a failure, as the player asked for it.
     Answer<std::string> JoinRoom(std::string roomId);
+    /// The same for getting back into a room after a drop, which the player plays on through: it shows nothing.
+    Answer<std::string> RejoinRoom(std::string roomId);
     Answer<LevelData> GetRoomMapAsync(const std::string& roomId, Callback onRoomGone = {});
     void AdminRemoveRoom(const std::string& roomId);
 
@@ -166,6 +169,8 @@ public:
 private:
     Task<ImageFetchResult> FetchImageInternalAsync(std::string path);
     Task<> RequestDailyReward(bool claimReward);
+    /// The call says how it shows itself; the rest is filled in.
+    Answer<std::string> RequestJoinToken(std::string roomId, ApiCall feedback);
 
     ServerLink& link;
     PlayerStores& stores;

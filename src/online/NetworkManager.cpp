@@ -22,7 +22,7 @@ void ShowKick(const std::string& serverText) {
 }  // namespace
 
 NetworkManager::NetworkManager(PlayerStores& stores, BackendClient& backend, CharacterBuilder& builder)
-    : backend(backend), hub(Client, builder), stores(stores) {
+    : backend(backend), hub(Client, builder), stores(stores), backendExists(backend.LifetimeToken()) {
     RunInSlot(UpdateSlot::Network);
     Client.connected.Subscribe(*this, [this] { DidConnect(); });
     Client.disconnected.Subscribe(*this, [this](const DisconnectNotice& notice) { DidDisconnect(notice); });

@@ -36,6 +36,8 @@ public:
     void Leave();
     /// The session has ended or is ending on purpose.
     bool IsLeaving() const { return isLeaving; }
+    /// Whether the backend client is still there to give a token.
+    bool HasBackend() const { return *backendExists; }
 
     static bool IsRecoverable(DisconnectReason reason);
 
@@ -49,6 +51,7 @@ private:
     Routine FetchMapTransformsAsync();
 
     PlayerStores& stores;
+    Lifetime::Token backendExists;
     Routine mapFetch;
     bool isLeaving = false;
 };

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int MaxReconnectAttempts = 4;
-/// It doubles after each attempt.
+/// Before the first attempt, in real seconds. It doubles after each attempt.
 constexpr double ReconnectBaseDelay = 1;
 
 }  // namespace
@@ -18,14 +18,25 @@ void NetworkReconnector::StartReconnecting() {
     routine = manager.StartRoutine(Reconnect());
 }
 
+bool NetworkReconnector::IsOver() const {
+    return manager.IsLeaving() || !manager.HasBackend();
+}
+
 Routine NetworkReconnector::Reconnect() {
-    for (int attempt = 0; attempt < MaxReconnectAttempts; ++attempt) {
-        co_await Wait::RealSeconds(ReconnectBaseDelay * (1 << attempt));
-        manager.playerToken = (co_await manager.backend.JoinRoom(manager.roomId)).value_or("");
-        if (manager.playerToken.empty() || !manager.Connect(NetworkManager::DefaultConnectAttempts)) continue;
+    double delay = ReconnectBaseDelay;
+    for (int attempt = 1; attempt <= MaxReconnectAttempts; ++attempt, delay *= 2) {
+        co_await Wait::RealSeconds(delay);
+        if (IsOver()) break;
+        const std::optional<std::string> token = co_await manager.backend.RejoinRoom(manager.roomId);
+        if (IsOver()) break;
+        if (!token) continue;
+        manager.playerToken = *token;
+        if (!manager.Connect(NetworkManager::DefaultConnectAttempts)) continue;
         while (manager.Client.IsConnecting()) co_await Wait::NextFrame();
+        // When connected, the manager has already entered the game scene anew and joined.
         if (manager.Client.IsConnected()) co_return;
     }
+    if (manager.IsLeaving()) co_return;
     ErrorToast::Show(ErrorCode::NetworkUnreachable);
     manager.Leave();
 }

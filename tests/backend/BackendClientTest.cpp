@@ -59,6 +59,7 @@ TEST_F(BackendClientTest, ARefusalShowsTheToastOfItsEndpoint) {
         std::string toast;
     } cases[]{
         {[&] { client.JoinRoom("r"); }, 409, "error.room_full"},
+        {[&] { client.RejoinRoom("r"); }, 409, ""},
         {[&] { client.GetRoomMapAsync("r"); }, 404, "error.room_unavailable"},
         {[&] { client.LoadMainMapFromIdAsync("m"); }, 404, "error.map_unavailable"},
         {[&] { client.UpdateDisplayName("n"); }, 429, "error.name_change_limit_reached"},

@@ -53,7 +53,8 @@ Task<HttpResponse> ApiClient::SendRequestAsync(HttpRequest request) {
 
 Task<bool> ApiClient::WrapRequest(ApiCall call, std::function<void(const HttpResponse&)> read) {
     if (!IsLoggedIn()) co_return false;
-    const LoadingHandle loading = LoadingOverlay::Scope(call.mode, call.caption);
+    std::optional<LoadingHandle> loading;
+    if (!call.silent) loading.emplace(LoadingOverlay::Scope(call.mode, call.caption));
     try {
         const HttpRequest request{.method = call.method, .url = call.path, .json = std::move(call.json)};
         HttpResponse response = co_await SendRequestAsync(request);
@@ -64,7 +65,7 @@ Task<bool> ApiClient::WrapRequest(ApiCall call, std::function<void(const HttpRes
         read(response);
         co_return true;
     } catch (const std::exception& failure) {
-        ReportFailure(failure, call.reportErrors || call.mode == LoadingMode::Hard);
+        ReportFailure(failure, !call.silent && (call.reportErrors || call.mode == LoadingMode::Hard));
         co_return false;
     }
 }

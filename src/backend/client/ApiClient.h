@@ -14,7 +14,10 @@ struct ApiCall {
     LoadingMode mode = LoadingMode::Soft;
     std::string caption;        ///< A text key.
     bool reportErrors = false;  ///< A `Hard` call always shows its failure.
-    int maxAttempts = 1;        ///< While the answer is 429.
+    /// For work that the player did not ask for and plays on through: neither overlay nor toast, whatever the mode.
+    /// Failures are still logged.
+    bool silent = false;
+    int maxAttempts = 1;  ///< While the answer is 429.
 };
 
 /// Sends requests under the session's ticket. A 401 starts one refresh of the session, which all requests that meet

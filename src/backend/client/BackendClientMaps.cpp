@@ -200,12 +200,19 @@ BackendClient::Answer<StartRoomResponse> BackendClient::CreateServer(bool isPriv
 }
 
 BackendClient::Answer<std::string> BackendClient::JoinRoom(std::string roomId) {
+    return RequestJoinToken(std::move(roomId), {.mode = LoadingMode::Hard, .caption = "loading.joining_room"});
+}
+
+BackendClient::Answer<std::string> BackendClient::RejoinRoom(std::string roomId) {
+    return RequestJoinToken(std::move(roomId), {.silent = true});
+}
+
+BackendClient::Answer<std::string> BackendClient::RequestJoinToken(std::string roomId, ApiCall feedback) {
     if (roomId.empty()) co_return std::nullopt;
-    const auto joined = co_await api->Fetch<JoinRoomResponse>({.method = "POST",
-                                                               .path = RoomPath(roomId) + "/join",
-                                                               .codes = JoinCodes,
-                                                               .mode = LoadingMode::Hard,
-                                                               .caption = "loading.joining_room"});
+    feedback.method = "POST";
+    feedback.path = RoomPath(roomId) + "/join";
+    feedback.codes = JoinCodes;
+    const auto joined = co_await api->Fetch<JoinRoomResponse>(std::move(feedback));
     co_return joined && !joined->Token.empty() ? std::optional(joined->Token) : std::nullopt;
 }
 

@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "core/Files.h"
+#include "core/Guid.h"
+#include "core/Process.h"
+#include "engine/objects/Time.h"
+#include "engine/text/Localization.h"
+#include "support/LocalGame.h"
+#include "support/RoomBot.h"
+#include "support/TestServer.h"
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// A game in this process, in a room of a velmora-server that runs in a process of its own, so that the test can
+/// stall it as a server does whose machine hangs: its sockets stay open and nothing answers. A bot is in the room too.
+class StalledServerTest : public testing::Test {
+protected:
+    StalledServerTest() {
+        const std::string greeting = server.ReadLine(60s).value_or("");
+        EXPECT_THAT(greeting, testing::StartsWith("listening on https://"));
+        const std::string url = greeting.substr(std::min(greeting.find("https"), greeting.size()));
+        game.emplace(GameOptions{.serverUrl = url, .certificate = folder / "certificate.pem"});
+        EXPECT_TRUE(game->WaitUntil([&] { return game->State()["signedIn"] == true; }, 60));
+
+        RemotePlayer creator(url, folder / "certificate.pem");
+        creator.SignIn(NewGuid());
+        const OpenRoom room(creator);
+        bot.Enter(room.port, room.TokenFor(creator));
+    }
+
+    ~StalledServerTest() override {
+        if (stalled) Resume();
+    }
+
+    void Stall() {
+        server.Signal(SIGSTOP);
+        stalled = true;
+    }
+
+    void Resume() {
+        server.Signal(SIGCONT);
+        stalled = false;
+    }
+
+    NetworkManager& Network() { return (*game)->Network(); }
+    bool RequestIsOut() { return (*game)->Backend().link.IsBusy(); }
+
+    /// Runs frames until the condition holds, and notes what the player sees while the game reconnects. Frames are on
+    /// the virtual clock, but in real time while a request is out, so that the game's clock keeps up with the HTTP
+    /// time-out. False when `realSeconds` pass first.
+    bool RunUntil(const std::function<bool()>& condition, double realSeconds) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            game->Do("{} {}", RequestIsOut() ? "wait" : "step", Time::Step);
+            RoomBot::PollAll();
+            if (Network().Reconnector.IsReconnecting()) NoteWhatShows();
+        }
+        return true;
+    }
+
+    static bool IsToast(const nlohmann::json& widget) {
+        return widget["name"].is_string() && widget["name"].get<std::string>().starts_with("Toast_");
+    }
+
+    nlohmann::json Widgets() { return game->Ask("widgets")["widgets"]; }
+
+    void NoteWhatShows() {
+        for (const auto& widget : Widgets()) {
+            overlaidWhileReconnecting |=
+                widget["name"] == "Caption" || widget["text"] == Localization::Text("loading.joining_room");
+            toastedWhileReconnecting |= IsToast(widget);
+        }
+    }
+
+    /// The texts of the toasts on the screen.
+    std::vector<std::string> Toasts() {
+        std::vector<std::string> texts;
+        for (const auto& widget : Widgets())
+            if (IsToast(widget)) texts.push_back(widget["text"]);
+        return texts;
+    }
+
+    /// From the room list, as a player does; the server answers until the test stalls it.
+    void JoinTheRoom() {
+        game->Tap("Online");
+        ASSERT_TRUE(RunUntil([&] { return game->Ask("tap Playground")["ok"] == true; }, 30));
+        ASSERT_TRUE(RunUntil([&] { return game->State()["players"] == 2 && !game->State()["bodies"].empty(); }, 30));
+        ASSERT_TRUE(RunUntil([&] { return bot.players.size() == 2; }, 30));
+    }
+
+    /// Stalls the server and runs until the link has timed out and the game's first request for a new token is out.
+    void StallUntilATokenIsAskedFor() {
+        Stall();
+        ASSERT_TRUE(RunUntil([&] { return Network().Reconnector.IsReconnecting(); }, 30));
+        ASSERT_TRUE(RunUntil([&] { return RequestIsOut(); }, 30));
+    }
+
+    TemporaryFolder folder;
+    Process server{{Files::ProgramFolder() / "velmora-server", "--data", folder.Path(), "--port", "0"},
+                   {.pipeOutput = true}};
+    bool stalled = false;
+    RoomBot bot;
+    std::optional<LocalGame> game;
+    bool overlaidWhileReconnecting = false;
+    bool toastedWhileReconnecting = false;
+};
+
+TEST_F(StalledServerTest, TheSceneStaysUncoveredAndAServerThatResumesIsRejoinedSilently) {
+    JoinTheRoom();
+    const uint16_t firstId = Network().Client.Id().value();
+    StallUntilATokenIsAskedFor();
+    game->Do("wait 1.5");
+    NoteWhatShows();
+    EXPECT_EQ(game->State()["scene"], "game");
+    EXPECT_EQ(game->Ask("tap Restart")["ok"], true) << "Nothing covers the scene's controls";
+
+    Resume();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return Network().Client.IsConnected() && bot.players.size() == 2 && !bot.players.contains(firstId) &&
+                   game->State()["players"] == 2;
+        },
+        60));
+    EXPECT_EQ(game->State()["scene"], "game");
+    EXPECT_FALSE(overlaidWhileReconnecting);
+    EXPECT_FALSE(toastedWhileReconnecting);
+    EXPECT_THAT(Toasts(), IsEmpty());
+}
+
+TEST_F(StalledServerTest, AServerThatStaysStalledEndsTheReconnectWithOneToastAndTheMenu) {
+    JoinTheRoom();
+    StallUntilATokenIsAskedFor();
+    // Four token requests, each of which the HTTP client gives up after its time-out.
+    ASSERT_TRUE(RunUntil([&] { return game->State()["scene"] == "menu"; }, 150));
+    game->Do("step 0.3");
+    EXPECT_FALSE(overlaidWhileReconnecting);
+    EXPECT_FALSE(toastedWhileReconnecting);
+    EXPECT_THAT(Toasts(), ElementsAre(Localization::Text("error.network_unreachable")));
+    EXPECT_EQ(game->State()["players"], 0);
+}
+
+TEST_F(StalledServerTest, LeavingWhileTheGameReconnectsEndsTheReconnectWithoutAWord) {
+    JoinTheRoom();
+    StallUntilATokenIsAskedFor();
+    game->Tap("Home");
+    EXPECT_EQ(game->State()["scene"], "menu");
+    // The token that it asked for comes now: a reconnect that went on would take the player back into the room.
+    Resume();
+    EXPECT_FALSE(RunUntil([&] { return game->State()["scene"] != "menu" || !Toasts().empty(); }, 5));
+    EXPECT_FALSE(Network().Reconnector.IsReconnecting());
+    EXPECT_FALSE(Network().Client.IsConnected() || Network().Client.IsConnecting());
+}
+
+TEST_F(StalledServerTest, AJoinFromTheMenuStillShowsItsOverlayAndItsFailure) {
+    game->Tap("Online");
+    ASSERT_TRUE(RunUntil([&] { return game->Shows("Playground"); }, 30));
+    Stall();
+    game->Tap("Playground");
+    bool overlaid = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            overlaid |= game->Shows(Localization::Text("loading.joining_room"));
+            return !Toasts().empty();
+        },
+        30));
+    EXPECT_TRUE(overlaid);
+    EXPECT_THAT(Toasts(), ElementsAre(Localization::Text("error.network_unreachable")));
+    EXPECT_EQ(game->State()["scene"], "menu");
+}
+
+}  // namespace
