@@ -45,8 +45,8 @@ public:
     /// The local data and the cloud's.
     Event<const PlayerData&, const PlayerData&> OnSyncConflict;
     Event<const DTOs::RewardResponse&> OnDailyRewardReceived;
-    /// The account has been deleted, and with it the reward that was shown.
-    Event<> OnDailyRewardForgotten;
+    /// The account has been deleted: what is shown of it (the reward, a conflict's cloud copy) goes too.
+    Event<> OnAccountForgotten;
 
     /// Also the backend's identity in the map libraries.
     std::string BaseUrl() const;

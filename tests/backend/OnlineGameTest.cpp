@@ -37,6 +37,26 @@ TEST(OnlineGameTest, AConflictOpensTheDialogAndEitherChoiceSettlesIt) {
     }
 }
 
+TEST(OnlineGameTest, AConflictThatADeletionOvertakesOffersNothingOfTheDeletedAccount) {
+    TestServer server;
+    LocalGame game(server.OptionsForGame());
+    ASSERT_TRUE(SignsIn(game));
+    RemotePlayer otherDevice = server.Player(Preferences::Current().GetString("vlm_custom_id"));
+    otherDevice.Do("POST /v1/sync?forceOverwrite=true",
+                   {{"SyncData", {{"Revision", 0}}}, {"MoneyData", {{"RegrabsCount", 70}}}});
+    game->Stores().money.AddRegrab();
+    game.Relaunch();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Shows("KeepCloud"); }));
+
+    // The deletion was asked for as the conflict came in, and the server has carried it out.
+    ASSERT_TRUE(Await(game->Backend().deletion.Request()));
+    EXPECT_TRUE(game.WaitUntil([&] { return !game.Shows("KeepCloud"); }));
+    EXPECT_EQ(game.State()["regrabs"], 0);
+    game.Relaunch();
+    ASSERT_TRUE(SignsIn(game));
+    EXPECT_EQ(game.State()["regrabs"], 0);
+}
+
 TEST(OnlineGameTest, TheGamesOwnServerKeepsItsAddressAndEndsWithTheGame) {
     const TemporaryFolder folder;
     std::set<std::string> ports;

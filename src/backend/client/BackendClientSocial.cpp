@@ -177,5 +177,5 @@ void BackendClient::ForgetAccount() {
     cachedReward.reset();
     lastRewardFetchUtc = 0;
     OnLoginFailed();
-    OnDailyRewardForgotten.Raise();
+    OnAccountForgotten.Raise();
 }

@@ -30,6 +30,11 @@ void SyncConflictDialog::Awake() {
     view.cloud.keep->clicked.Subscribe(*this, [this] { OnKeepCloud(); });
     backend.OnSyncConflict.Subscribe(
         *this, [this](const PlayerData& local, const PlayerData& cloud) { OnSyncConflict(local, cloud); });
+    backend.OnAccountForgotten.Subscribe(*this, [this] { OnAccountForgotten(); });
+}
+
+void SyncConflictDialog::OnAccountForgotten() {
+    if (std::exchange(cloudData, std::nullopt)) Close();
 }
 
 void SyncConflictDialog::OnSyncConflict(const PlayerData& local, const PlayerData& cloud) {

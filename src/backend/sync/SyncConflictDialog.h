@@ -21,6 +21,8 @@ private:
     void OnSyncConflict(const PlayerData& local, const PlayerData& cloud);
     Task<> OnKeepLocal();
     void OnKeepCloud();
+    /// Neither copy belongs to an account any more: the device has started over.
+    void OnAccountForgotten();
 
     void Open();
     void Close();

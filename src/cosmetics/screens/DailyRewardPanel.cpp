@@ -52,7 +52,7 @@ void DailyRewardPanel::Start() {
     view.button->clicked.Subscribe(*this, [this] { ClaimDailyReward(); });
     backend.OnDailyRewardReceived.Subscribe(
         *this, [this](const DTOs::RewardResponse& response) { UpdateDailyRewardPanel(response); });
-    backend.OnDailyRewardForgotten.Subscribe(*this, [this] { ForgetDailyReward(); });
+    backend.OnAccountForgotten.Subscribe(*this, [this] { ForgetDailyReward(); });
     // The menu applies the player's language after the panel is made, and before this.
     const auto translate = [this] {
         UpdateTranslationRewardReady(Localization::Text("reward.ready"));
