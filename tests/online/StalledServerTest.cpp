@@ -93,6 +93,8 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return game->Ask("tap Playground")["ok"] == true; }, 30));
         ASSERT_TRUE(RunUntil([&] { return game->State()["players"] == 2 && !game->State()["bodies"].empty(); }, 30));
         ASSERT_TRUE(RunUntil([&] { return bot.players.size() == 2; }, 30));
+        // The room's map comes in a request of its own, whose failure would end the visit by its own rule.
+        ASSERT_TRUE(RunUntil([&] { return !(*game)->Stores().level.IsMapEmpty(); }, 30));
     }
 
     /// Stalls the server and runs until the link has timed out and the game's first request for a new token is out.
