@@ -194,8 +194,13 @@ TEST_F(OnlineMenuTest, ARemovedMapStaysWithItsCreatorWhoCannotShareItAgain) {
     other.Do("DELETE /v1/maps/" + entry->MapId);
     game.Relaunch();
     AwaitSignIn(game);
+    const std::string id = entry->MapId;
+    ASSERT_TRUE(game.WaitUntil([&] {
+        const auto kept = game->Stores().maps.GetEntry(id);
+        return kept && kept->Visibility == MapVisibility::Private;
+    })) << "the sync has taken the server's word";
     Taps({"Solo", "MyMaps"});
-    ASSERT_TRUE(ComesToShow(game, "Private")) << "the sync has taken the server's word";
+    ASSERT_TRUE(ComesToShow(game, "Private"));
     EXPECT_THAT(TextsOf(game, "MapName"), ElementsAre("Tower"));
     Taps({"Private"});
     EXPECT_TRUE(ComesToShow(game, "You are not allowed to do that."));
