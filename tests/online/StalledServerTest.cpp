@@ -166,12 +166,13 @@ TEST_F(StalledServerTest, AJoinFromTheMenuStillShowsItsOverlayAndItsFailure) {
     Stall();
     game->Tap("Playground");
     bool overlaid = false;
+    // The HTTP client gives up after 15 s; on a machine busy with other tests the failure has come later than 30 s.
     ASSERT_TRUE(RunUntil(
         [&] {
             overlaid |= game->Shows(Localization::Text("loading.joining_room"));
             return !Toasts().empty();
         },
-        30));
+        60));
     EXPECT_TRUE(overlaid);
     EXPECT_THAT(Toasts(), ElementsAre(Localization::Text("error.network_unreachable")));
     EXPECT_EQ(game->State()["scene"], "menu");
