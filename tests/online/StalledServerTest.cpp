@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <filesystem>
+#include <thread>
 
 #include "core/Files.h"
 #include "core/Guid.h"
@@ -38,9 +40,26 @@ protected:
         if (stalled) Resume();
     }
 
+    /// The stop takes the server a moment after the signal is sent, and until then it can still answer a request.
     void Stall() {
         server.Signal(SIGSTOP);
         stalled = true;
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!EveryServerThreadIsStopped()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "The server did not stop";
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    /// From each thread's status line, whose state follows the program's name in brackets.
+    bool EveryServerThreadIsStopped() const {
+        const std::filesystem::path threads = fmt::format("/proc/{}/task", server.Id());
+        for (const auto& thread : std::filesystem::directory_iterator(threads)) {
+            const std::string status = Files::Read(thread.path() / "stat").value_or("");
+            const size_t nameEnd = status.rfind(')');
+            if (nameEnd == std::string::npos || status.substr(nameEnd + 1, 3) != " T ") return false;
+        }
+        return true;
     }
 
     void Resume() {
@@ -166,13 +185,13 @@ TEST_F(StalledServerTest, AJoinFromTheMenuStillShowsItsOverlayAndItsFailure) {
     Stall();
     game->Tap("Playground");
     bool overlaid = false;
-    // The HTTP client gives up after 15 s; on a machine busy with other tests the failure has come later than 30 s.
+    // The HTTP client gives up after 15 s.
     ASSERT_TRUE(RunUntil(
         [&] {
             overlaid |= game->Shows(Localization::Text("loading.joining_room"));
             return !Toasts().empty();
         },
-        60));
+        30));
     EXPECT_TRUE(overlaid);
     EXPECT_THAT(Toasts(), ElementsAre(Localization::Text("error.network_unreachable")));
     EXPECT_EQ(game->State()["scene"], "menu");
