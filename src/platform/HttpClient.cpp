@@ -78,6 +78,9 @@ private:
         if (request.url.starts_with("https://127.0.0.1:")) curl_easy_setopt(handle, CURLOPT_PROXY, "");
         // This replaces the system's bundle, but not its folder of the same certificates.
         if (!request.certificateFile.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, request.certificateFile.c_str());
+        // The library keeps its own copy of the text.
+        if (!request.sourceAddress.empty())
+            curl_easy_setopt(handle, CURLOPT_INTERFACE, ("host!" + request.sourceAddress).c_str());
     }
 
     void SetContent() {

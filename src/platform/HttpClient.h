@@ -17,6 +17,7 @@ struct HttpRequest {
     std::string certificateFile;       ///< Trusted beside the system's certificates; may be empty.
     std::chrono::seconds timeout{15};
     size_t maxAnswerBytes = 16 << 20;
+    std::string sourceAddress;  ///< The local address to send from; empty for the system's choice.
 };
 
 struct HttpResponse {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "server/Call.h"
+#include "server/http/Peers.h"
 #include "server/http/RateLimiter.h"
 #include "server/store/Database.h"
 
@@ -21,13 +22,16 @@ public:
     using Endpoint = std::function<Reply(Call&)>;
     using Clock = std::function<UtcTime()>;
 
-    Router(Database& database, Clock clock) : database(database), clock(std::move(clock)) {}
+    Router(Database& database, Clock clock, PeerRule peers = {})
+        : database(database), clock(std::move(clock)), peers(peers) {}
 
     /// A route reads "GET /v1/maps/{}/image". Of several that fit, the first added is taken.
     void Add(std::string_view route, Endpoint endpoint, RouteRules rules = {});
 
     size_t BodyLimit(const Request& head);
     Reply Answer(const Request& request);
+
+    const PeerRule& Peers() const { return peers; }
 
 private:
     struct Route {
@@ -41,6 +45,7 @@ private:
 
     Database& database;
     Clock clock;
+    const PeerRule peers;
     std::vector<Route> routes;
     RateLimiter requestsByAddress{600, std::chrono::milliseconds(10)};
     RateLimiter writesByAccount{300, std::chrono::milliseconds(200)};

@@ -5,7 +5,7 @@ Server::Server(ServerOptions given)
       database(options.dataFolder),
       shop(options.dataFolder),
       rooms(options.dataFolder, options.listen, options.port, database, moderation, options.clock),
-      router(database, options.clock) {
+      router(database, options.clock, options.peers) {
     AddSignInEndpoints(router, options.verifyAuthCode);
     AddPlayerEndpoints(router, moderation);
     AddSyncEndpoints(router);

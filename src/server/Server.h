@@ -15,6 +15,7 @@ struct ServerOptions {
     int port = DefaultPort;  ///< For HTTPS on TCP and for the rooms on UDP. 0 takes free ones.
     std::string publicHost;  ///< The name or address by which players reach it; empty for the one it listens on.
     AuthCodeVerifier verifyAuthCode;
+    PeerRule peers;
     /// Any thread may call it.
     Router::Clock clock = [] { return std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now()); };
 };

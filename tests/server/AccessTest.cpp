@@ -186,3 +186,30 @@ TEST(RouterTest, AFloodIsSlowedDownUnlessItComesFromLoopback) {
     now += 1s;
     EXPECT_EQ(flood("192.0.2.1", 1).status, 200);
 }
+
+TEST(PeerRuleTest, AHostIsItsIpv4AddressOrItsIpv6Slash64) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"192.0.2.7", "192.0.2.7"},
+        {"::ffff:192.0.2.7", "192.0.2.7"},
+        {"2001:db8:1:2:aaaa::1", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+        {"::1", "0:0:0:0::/64"},
+    };
+    for (const auto& [peer, host] : cases) EXPECT_EQ(PeerRule::HostOf(peer), host) << peer;
+}
+
+TEST(PeerRuleTest, ANewAccountFloodFromOneHostLeavesTheOthersAlone) {
+    TestServer server({.loopbackIsOwn = false});
+    for (int account = 0; account < 30; ++account) server.Player({}, "127.0.0.2");
+    RemotePlayer flooder = server.Visitor();
+    flooder.sourceAddress = "127.0.0.2";
+    EXPECT_EQ(
+        flooder.Send("POST /account/LoginWithCustomID", {{"CustomId", "one too many"}, {"CreateAccount", true}}).status,
+        429);
+    EXPECT_NO_THROW(server.Player({}, "127.0.0.3"));
+    EXPECT_NO_THROW(server.Player()) << "127.0.0.1 is a host of its own";
+
+    TestServer own;
+    for (int account = 0; account < 31; ++account) own.Player({}, "127.0.0.2");
+}

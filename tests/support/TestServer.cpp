@@ -25,6 +25,7 @@ void RemotePlayer::SignIn(const std::string& customId) {
 Task<HttpResponse> RemotePlayer::Start(const std::string& route, const nlohmann::json& body) {
     const size_t space = route.find(' ');
     HttpRequest request{route.substr(0, space), url + route.substr(space + 1), extraHeaders, {}, certificateFile};
+    request.sourceAddress = sourceAddress;
     if (!ticket.empty()) request.headers.push_back("Authorization: Bearer " + ticket);
     if (!body.is_null()) request.json = body.dump();
     return http->Send(std::move(request));
@@ -80,7 +81,7 @@ void TestServer::Start() {
 }
 
 void TestServer::Launch() {
-    ServerOptions options{.dataFolder = folder.Path(), .port = port};
+    ServerOptions options{.dataFolder = folder.Path(), .port = port, .peers = peers};
     options.verifyAuthCode = [](const std::string& code) {
         constexpr std::string_view Prefix = "player:";
         return code.starts_with(Prefix) ? std::optional(code.substr(Prefix.size())) : std::nullopt;
@@ -90,8 +91,9 @@ void TestServer::Launch() {
     url = server->Url();
 }
 
-RemotePlayer TestServer::Player(const std::string& customId) const {
+RemotePlayer TestServer::Player(const std::string& customId, const std::string& sourceAddress) const {
     RemotePlayer player = Visitor();
+    player.sourceAddress = sourceAddress;
     player.SignIn(customId.empty() ? NewGuid() : customId);
     return player;
 }

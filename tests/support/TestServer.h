@@ -44,6 +44,7 @@ public:
     std::string name;
     std::string ticket;
     std::vector<std::string> extraHeaders;
+    std::string sourceAddress;  ///< Empty for 127.0.0.1; the loopback device also takes 127.0.0.2 and up.
 
 private:
     std::string url;
@@ -60,7 +61,8 @@ private:
 /// It takes the games platform's auth code "player:NAME" for that player, and refuses all others.
 class TestServer {
 public:
-    TestServer() { Start(); }
+    /// With `{.loopbackIsOwn = false}` its limits for outsiders hold for every peer, as on a public server.
+    explicit TestServer(PeerRule peers = {}) : peers(peers) { Start(); }
 
     /// It comes back with the same data and address.
     void Stop() { server.reset(); }
@@ -77,7 +79,7 @@ public:
     /// Without a session.
     RemotePlayer Visitor() const { return {url, CertificateFile()}; }
     /// Signed in; an empty custom id makes a new account.
-    RemotePlayer Player(const std::string& customId = {}) const;
+    RemotePlayer Player(const std::string& customId = {}, const std::string& sourceAddress = {}) const;
 
     void MakeAdmin(const std::string& accountId);
     void Ban(const std::string& accountId, const std::string& reason);
@@ -86,6 +88,7 @@ public:
 private:
     void Launch();
 
+    const PeerRule peers;
     TemporaryFolder folder;
     std::atomic<int64_t> secondsAhead = 0;
     int port = 0;

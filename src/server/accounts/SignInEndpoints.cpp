@@ -31,7 +31,7 @@ T Read(const Call& call) {
 
 class AccountDesk {
 public:
-    explicit AccountDesk(AuthCodeVerifier verifier) : verifier(std::move(verifier)) {}
+    AccountDesk(AuthCodeVerifier verifier, PeerRule peers) : verifier(std::move(verifier)), peers(peers) {}
 
     Reply Login(Call& call, IdentityKind kind) {
         const auto request = Read<IdentityRequest>(call);
@@ -39,7 +39,7 @@ public:
         auto id = Accounts::FindByIdentity(call.db, kind, identity);
         if (!id) {
             if (!request.CreateAccount) Fail(AccountNotFound, "User not found");
-            if (!IsLoopback(call.request.peer)) newAccountsByAddress.Admit(call.request.peer, call.now);
+            if (peers.IsOutsider(call.request.peer)) newAccountsByAddress.Admit(call.request.peer, call.now);
             id = Accounts::Create(call.db);
             Accounts::Link(call.db, *id, kind, identity);
         }
@@ -78,6 +78,7 @@ private:
     }
 
     AuthCodeVerifier verifier;
+    const PeerRule peers;
     RateLimiter newAccountsByAddress{NewAccountsBurst, NewAccountInterval};
 };
 
@@ -95,7 +96,7 @@ Reply LookUp(Call& call, IdentityKind kind) {
 
 void AddSignInEndpoints(Router& router, AuthCodeVerifier verifier) {
     using enum IdentityKind;
-    const auto desk = std::make_shared<AccountDesk>(std::move(verifier));
+    const auto desk = std::make_shared<AccountDesk>(std::move(verifier), router.Peers());
     const RouteRules open{Access::Anyone};
     router.Add("POST /account/LoginWithCustomID", [desk](Call& call) { return desk->Login(call, CustomId); }, open);
     router.Add(
