@@ -25,5 +25,7 @@ add_link_options(-fuse-ld=mold -pthread -Wl,--as-needed)
 
 if(VELMORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # The standard library's own checks abort on an index out of range or an empty optional read.
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()

@@ -37,7 +37,7 @@ bool IsValid(const DTOs::AddFavoriteRequest& request) {
 
 bool IsValid(const DTOs::StartRoomRequest& request) {
     return IsGivenAndFits(request.Language, LanguageKeyMaxLength) && IsGivenAndFits(request.Name, MapNameMaxLength) &&
-           Fits(request.CreatorName, DisplayNameMaxLength);
+           Fits(request.CreatorName, DisplayNameMaxLength) && request.Data;
 }
 
 bool IsValid(const DTOs::TextModerationRequest& request) {

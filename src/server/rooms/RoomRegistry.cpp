@@ -10,7 +10,9 @@ bool RoomRegistry::Entry::HasSeatFor(const std::string& accountId) const {
 std::optional<std::string> RoomRegistry::Open(Room room) {
     const std::scoped_lock lock(mutex);
     const auto isCreators = [&](const auto& entry) { return entry.second.room->creatorId == room.creatorId; };
-    if (rooms.size() >= MostRooms || std::ranges::count_if(rooms, isCreators) >= MostRoomsOfOneCreator)
+    const auto isHosts = [&](const auto& entry) { return entry.second.room->creatorHost == room.creatorHost; };
+    if (rooms.size() >= MostRooms || std::ranges::count_if(rooms, isCreators) >= MostRoomsOfOneCreator ||
+        (!room.creatorHost.empty() && std::ranges::count_if(rooms, isHosts) >= MostRoomsOfOneHost))
         return std::nullopt;
     const std::string id = room.id = NewGuid();
     rooms[id] = {std::make_shared<const Room>(std::move(room)), {}, now()};

@@ -12,6 +12,7 @@
 struct Room {
     std::string id;
     std::string creatorId;
+    std::string creatorHost;  ///< The host that the creator's request came from; empty for the server's own device.
     std::string creatorName;
     std::string mapName;
     std::string language;
@@ -38,6 +39,10 @@ public:
     static constexpr std::chrono::seconds EmptyLifetime{60};
     static constexpr size_t MostRooms = 200;
     static constexpr int MostRoomsOfOneCreator = 5;
+    /// The players behind one address (an IPv6 /64), all their accounts together, hold at most a twentieth of the
+    /// rooms. So twenty hosts are needed to fill the server, and while fewer try, any other host can still open a
+    /// room. The players of a full room who share an address can still open a room for every second of them.
+    static constexpr int MostRoomsOfOneHost = 10;
 
     struct Listing {
         std::shared_ptr<const Room> room;
@@ -51,7 +56,7 @@ public:
 
     explicit RoomRegistry(std::function<Clock::time_point()> now = Clock::now) : now(std::move(now)) {}
 
-    /// Gives the room its id. Nothing when the server or the creator has too many.
+    /// Gives the room its id. Nothing when the server, the creator or the creator's host has too many.
     std::optional<std::string> Open(Room room);
     /// False when there is no such room.
     bool Close(const std::string& roomId);

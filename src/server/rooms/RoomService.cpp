@@ -49,6 +49,7 @@ RoomService::RoomService(const std::filesystem::path& dataFolder, const std::str
       host(Listen(address, port), registry, *this, ReadTranslator(dataFolder / SettingsFileName)) {}
 
 void RoomService::AddEndpoints(Router& router) {
+    peers = router.Peers();
     router.Add("GET /v1/rooms", [this](Call& call) { return List(call); });
     router.Add("POST /v1/rooms", [this](Call& call) { return Create(call); }, {.carriesMap = true});
     router.Add("POST /v1/rooms/{}/join", [this](Call& call) { return Join(call); });
@@ -94,7 +95,10 @@ Reply RoomService::Create(const Call& call) {
     Bytes cover = std::move(request.Image).value_or(Bytes());
     Demand(cover.size() <= Quota::CoverBytes, Status::TooLarge, "The cover is too large");
 
+    const std::string& peer = call.request.peer;
+    const std::string creatorHost = peers.IsOutsider(peer) ? PeerRule::HostOf(peer) : "";
     const std::optional<std::string> id = registry.Open({.creatorId = call.Me(),
+                                                         .creatorHost = creatorHost,
                                                          .creatorName = call.caller.displayName,
                                                          .mapName = request.Name,
                                                          .language = request.Language,

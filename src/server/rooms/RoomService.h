@@ -36,6 +36,7 @@ private:
     Database& database;
     const Moderation& moderation;
     const Router::Clock clock;
+    PeerRule peers;  ///< The router's, whose outsiders share the rooms by host.
     RoomRegistry registry;
     RoomHost host;
 };

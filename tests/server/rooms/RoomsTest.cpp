@@ -252,4 +252,35 @@ TEST_F(RoomsTest, NoiseHarmsNobodyAndAStrangerGetsNoMoreThanItSent) {
     EXPECT_EQ(AnswerTo(bob, ann.Say("Still here")), "echo");
 }
 
+TEST_F(RoomsTest, ARoomAskedForWithoutItsMapIsRefused) {
+    nlohmann::json body = nlohmann::json::parse(ToJson(VelmoraShared::DTOs::StartRoomRequest{"en", "Playground"}));
+    body["Data"] = nullptr;
+    EXPECT_EQ(annsAccount.Send("POST /v1/rooms", body).status, Status::BadRequest);
+    body.erase("Data");
+    EXPECT_EQ(annsAccount.Send("POST /v1/rooms", body).status, Status::BadRequest);
+}
+
+/// Opens rooms as the given number of new accounts from the address, each up to its own limit, and counts them.
+int OpenRoomsFrom(const TestServer& server, const std::string& address, int accounts) {
+    const nlohmann::json body = nlohmann::json::parse(ToJson(VelmoraShared::DTOs::StartRoomRequest{
+        "en", "Playground", {}, {}, false, LevelData{.BarTransforms = {{.PosY = 4}}}}));
+    int opened = 0;
+    for (int account = 0; account < accounts; ++account) {
+        RemotePlayer player = server.Player({}, address);
+        for (int room = 0; room < RoomRegistry::MostRoomsOfOneCreator; ++room)
+            opened += player.Send("POST /v1/rooms", body).status == Status::Ok;
+    }
+    return opened;
+}
+
+TEST(RoomShareTest, TheRoomsOfOneHostLeaveRoomForOtherHosts) {
+    TestServer server({.loopbackIsOwn = false});
+    EXPECT_EQ(OpenRoomsFrom(server, "127.0.0.2", 3), RoomRegistry::MostRoomsOfOneHost);
+    EXPECT_EQ(OpenRoomsFrom(server, "127.0.0.3", 3), RoomRegistry::MostRoomsOfOneHost);
+    EXPECT_EQ(OpenRoomsFrom(server, "127.0.0.4", 1), RoomRegistry::MostRoomsOfOneCreator);
+
+    TestServer own;
+    EXPECT_EQ(OpenRoomsFrom(own, "127.0.0.2", 3), 3 * RoomRegistry::MostRoomsOfOneCreator);
+}
+
 }  // namespace
