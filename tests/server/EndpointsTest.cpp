@@ -1,5 +1,6 @@
 #include "ServerTest.h"
 #include "core/Files.h"
+#include "core/Unicode.h"
 #include "core/Url.h"
 #include "core/UtcTime.h"
 #include "core/image/ImageCodec.h"
@@ -81,6 +82,55 @@ TEST_F(ServerTest, NamesAreUniqueModeratedAndNotChangedWithoutEnd) {
     EXPECT_EQ(ben.Do("POST /v1/moderation/check", {{"Text", "me@example.com"}})["Category"], "pii_email");
     for (const char* name : {"Ann", "Bea", "Cat", "Dot"}) EXPECT_EQ(rename(ada, name), 200);
     EXPECT_EQ(rename(ada, "Eve"), 429);
+}
+
+TEST_F(ServerTest, ANameThatHidesCharactersOrTurnsTheTextAroundIsRefused) {
+    const auto rename = [](RemotePlayer& player, const std::string& name) {
+        return player.Send("PATCH /v1/players/displayname", {{"DisplayName", name}}).status;
+    };
+    ASSERT_EQ(rename(ada, "Acrobat"), 200);
+    const std::vector<std::pair<const char*, const char*>> refused{
+        {"Acrobat\u200B", "a zero-width space"},
+        {"Acro\u2060bat", "a word joiner"},
+        {"\uFEFFAcrobat", "a zero-width no-break space"},
+        {"Acro\u00ADbat", "a soft hyphen"},
+        {"Acrobat\u3164", "a Hangul filler"},
+        {"Acrobat\u2800", "a blank Braille cell"},
+        {"Ann \u202Etobor\u202C", "a right-to-left override"},
+        {"Ann \u2066x\u2069", "a left-to-right isolate"},
+        {"Ann\u200F", "a right-to-left mark"},
+        {"Ann\u061C", "an Arabic letter mark"},
+        {"Ann\u0085Bea", "a control character beyond ASCII"},
+        {"Ann\u2028Bea", "a line separator"},
+        {"Ann\U000E0041", "a tag outside an emoji sequence"},
+        {"\u200D\u200D", "nothing but joiners"},
+        {"Ann\u200D", "a joiner with nothing to join"},
+        {"Ann \uFE0F", "a variation selector after a space"},
+    };
+    for (const auto& [name, what] : refused) EXPECT_EQ(rename(ben, name), 400) << what;
+
+    const std::vector<std::pair<const char*, const char*>> allowed{
+        {"\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645", "Persian with its zero-width non-joiner"},
+        {"\U0001F469\u200D\U0001F4BB Dev", "an emoji sequence joined by U+200D"},
+        {"\U0001F3F3\uFE0F\u200D\U0001F308 Pride", "an emoji sequence with its variation selector"},
+        {"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F Fan", "the flag of England"},
+        {"\u0633\u0627\u0631\u0629", "Arabic"},
+        {"\u05E9\u05E8\u05D4", "Hebrew"},
+    };
+    for (const auto& [name, what] : allowed) {
+        RemotePlayer player = server.Player();
+        EXPECT_EQ(rename(player, name), 200) << what;
+    }
+    EXPECT_EQ(rename(ben, "Acro\u200Cbat"), 409) << "differs from Acrobat only by an invisible character";
+    EXPECT_EQ(rename(ben, "\u0645\u06CC\u062E\u0648\u0627\u0647\u0645"), 409) << "the Persian name without its joiner";
+
+    // A name stored before it was refused stays the account's.
+    const std::string older = "Old\u200Bname";
+    server.Store().Write([&](Db& db) {
+        db.Execute("UPDATE accounts SET name = ?, name_key = ? WHERE id = ?",
+                   {older, Unicode::FoldCase(older), ada.id});
+    });
+    EXPECT_EQ(server.Player("ada's secret").name, older);
 }
 
 TEST_F(ServerTest, TheChatTierFollowsAnAgeThatIsGivenOnce) {

@@ -1,5 +1,6 @@
 #include "backend/dto/RequestRules.h"
 
+#include "core/HiddenCharacters.h"
 #include "core/Unicode.h"
 
 namespace VelmoraShared::Validation {
@@ -49,7 +50,8 @@ bool IsValid(const DTOs::MergeAccountRequest& request) {
 }
 
 bool IsValid(const DTOs::RenamePlayerRequest& request) {
-    return IsGivenAndFits(request.DisplayName, DisplayNameMaxLength);
+    return IsGivenAndFits(request.DisplayName, DisplayNameMaxLength) &&
+           !Unicode::HoldsHiddenCharacters(request.DisplayName);
 }
 
 bool IsValid(const DTOs::AdminMergeAccountRequest& request) {

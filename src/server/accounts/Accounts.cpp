@@ -2,6 +2,7 @@
 
 #include "core/Guid.h"
 #include "core/Hash.h"
+#include "core/HiddenCharacters.h"
 #include "core/Unicode.h"
 
 namespace {
@@ -33,7 +34,7 @@ std::string Accounts::Create(Db& db) {
         const std::string id = NewAccountId();
         const std::string name = GenerateName();
         if (db.Execute("INSERT OR IGNORE INTO accounts (id, name, name_key) VALUES (?, ?, ?)",
-                       {id, name, Unicode::FoldCase(name)}))
+                       {id, name, NameKey(name)}))
             return id;
     }
 }
@@ -42,8 +43,12 @@ std::optional<std::string> Accounts::DisplayName(Db& db, const std::string& acco
     return db.Text("SELECT name FROM accounts WHERE id = ?", {accountId});
 }
 
+std::string Accounts::NameKey(std::string_view displayName) {
+    return Unicode::FoldCase(Unicode::Trim(Unicode::WithoutHiddenCharacters(displayName)));
+}
+
 std::optional<std::string> Accounts::FindByName(Db& db, std::string_view displayName) {
-    return db.Text("SELECT id FROM accounts WHERE name_key = ?", {Unicode::FoldCase(Unicode::Trim(displayName))});
+    return db.Text("SELECT id FROM accounts WHERE name_key = ?", {NameKey(displayName)});
 }
 
 std::optional<std::string> Accounts::FindByIdentity(Db& db, IdentityKind kind, std::string_view identity) {

@@ -20,6 +20,9 @@ constexpr std::chrono::hours TicketLifetime{24};
 /// The id of a new account with a generated name.
 std::string Create(Db& db);
 std::optional<std::string> DisplayName(Db& db, const std::string& accountId);
+/// Names that differ only in letter case, or by characters that show nothing, share a key, which is unique. A key
+/// stored before invisible characters were left out of it stays as it was.
+std::string NameKey(std::string_view displayName);
 /// In any letter case.
 std::optional<std::string> FindByName(Db& db, std::string_view displayName);
 

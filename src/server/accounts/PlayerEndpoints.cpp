@@ -21,7 +21,7 @@ Reply Rename(Call& call, const Moderation& moderation, RateLimiter& renames) {
     Demand(Accounts::FindByName(call.db, name).value_or(call.Me()) == call.Me(), Status::Conflict, "The name is taken");
     if (name != call.caller.displayName) renames.Admit(call.Me(), call.now);
     call.db.Execute("UPDATE accounts SET name = ?, name_key = ? WHERE id = ?",
-                    {name, Unicode::FoldCase(name), call.Me()});
+                    {name, Accounts::NameKey(name), call.Me()});
     return Json(wanted);
 }
 

@@ -42,12 +42,13 @@ Reply Populars(Call& call) {
 
 Reply Search(Call& call) {
     const std::string term = Unicode::FoldCase(Unicode::Trim(Unicode::ToValidUtf8(call.parameter)));
-    Demand(!term.empty(), Status::BadRequest, "The search term is missing");
+    const std::string creatorKey = Accounts::NameKey(term);
+    Demand(!creatorKey.empty(), Status::BadRequest, "The search term is missing");
     return SharedMaps(call,
                       SELECT_SHARED_MAPS
-                      "AND (instr(m.name_key, ?2) OR instr(a.name_key, ?2) OR lower(owner) = ?2) "
+                      "AND (instr(m.name_key, ?2) OR instr(a.name_key, ?4) OR lower(owner) = ?2) "
                       "ORDER BY score DESC, m.id DESC LIMIT ?3",
-                      {call.Me(), term, MaxSearchResults});
+                      {call.Me(), term, MaxSearchResults, creatorKey});
 }
 
 Reply Mine(Call& call) {
