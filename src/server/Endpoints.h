@@ -24,3 +24,7 @@ void AddFavoriteEndpoints(Router& router);
 void AddFriendEndpoints(Router& router, const RoomService& rooms);
 void AddChatEndpoints(Router& router, const Moderation& moderation);
 void AddShopEndpoints(Router& router, ShopFeed& feed);
+
+/// All of the above, and the rooms'.
+void AddAllEndpoints(Router& router, AuthCodeVerifier verifier, const Moderation& moderation, ShopFeed& shop,
+                     RoomService& rooms);

@@ -27,6 +27,13 @@ const Router::Route* Router::Find(const Request& request) const {
     return found == routes.end() ? nullptr : &*found;
 }
 
+std::vector<std::string> Router::Routes() const {
+    std::vector<std::string> added;
+    for (const Route& route : routes)
+        added.push_back(fmt::format("{} /{}", route.pattern.method, fmt::join(route.pattern.path, "/")));
+    return added;
+}
+
 size_t Router::BodyLimit(const Request& head) {
     const Route* route = Find(head);
     bool mayBeLarge = route && route->rules.carriesMap;

@@ -32,6 +32,8 @@ public:
     Reply Answer(const Request& request);
 
     const PeerRule& Peers() const { return peers; }
+    /// Each as it was added.
+    std::vector<std::string> Routes() const;
 
 private:
     struct Route {

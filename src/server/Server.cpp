@@ -1,12 +1,8 @@
 #include "server/Server.h"
 
-Server::Server(ServerOptions given)
-    : options(std::move(given)),
-      database(options.dataFolder),
-      shop(options.dataFolder),
-      rooms(options.dataFolder, options.listen, options.port, database, moderation, options.clock),
-      router(database, options.clock, options.peers) {
-    AddSignInEndpoints(router, options.verifyAuthCode);
+void AddAllEndpoints(Router& router, AuthCodeVerifier verifier, const Moderation& moderation, ShopFeed& shop,
+                     RoomService& rooms) {
+    AddSignInEndpoints(router, std::move(verifier));
     AddPlayerEndpoints(router, moderation);
     AddSyncEndpoints(router);
     AddMapListEndpoints(router);
@@ -16,7 +12,15 @@ Server::Server(ServerOptions given)
     AddChatEndpoints(router, moderation);
     AddShopEndpoints(router, shop);
     rooms.AddEndpoints(router);
+}
 
+Server::Server(ServerOptions given)
+    : options(std::move(given)),
+      database(options.dataFolder),
+      shop(options.dataFolder),
+      rooms(options.dataFolder, options.listen, options.port, database, moderation, options.clock),
+      router(database, options.clock, options.peers) {
+    AddAllEndpoints(router, options.verifyAuthCode, moderation, shop, rooms);
     const auto certificate = Certificate::LoadOrCreate(options.dataFolder, {options.listen, options.publicHost});
     listener.emplace(options.listen, options.port, certificate,
                      HttpsListener::Handlers{[this](const Request& head) { return router.BodyLimit(head); },
