@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "backend/sync/TimeManager.h"
+#include "core/Files.h"
+#include "server/accounts/SyncRule.h"
+#include "support/LocalGame.h"
+#include "support/TestServer.h"
+
+// The real game against the real server, one of whose answers the test spoils.
+
+namespace {
+
+using namespace std::chrono_literals;
+
+void AwaitFirstSync(LocalGame& game) {
+    ASSERT_TRUE(game.WaitUntil([&]() -> bool { return game.State()["signedIn"]; }));
+    game->Backend().FinishRequests(30s);
+}
+
+/// Pumps on High Bar for a few seconds, and tells whether every body stayed near the bar, which stands at 3.8.
+bool SwingsWhole(LocalGame& game) {
+    constexpr float Reach = 8;  ///< From the origin, more than the bar's height and the body's length together.
+    game.Do("map High Bar");
+    game.Do("step 0.5");
+    for (int pump = 0; pump < 6; ++pump) {
+        game.Do("touch 1 0.75 0.3");
+        game.Do("step 0.4");
+        game.Do("touch 1 0.75 0.7");
+        game.Do("step 0.4");
+    }
+    game.Do("lift 1");
+    game.Do("step 1");
+    const nlohmann::json bodies = game.State()["bodies"];
+    return !bodies.empty() && std::ranges::all_of(bodies, [](const nlohmann::json& body) {
+        return std::ranges::all_of(body["position"], [](const nlohmann::json& coordinate) {
+            return coordinate.is_number() && std::abs(coordinate.get<float>()) < Reach;
+        });
+    });
+}
+
+std::optional<CloudCopy> StoredCopy(TestServer& server, const std::string& accountId) {
+    std::optional<CloudCopy> copy;
+    server.Store().Read([&](Db& db) { copy = CloudCopy::Load(db, accountId); });
+    return copy;
+}
+
+}  // namespace
+
+TEST(BadAnswersTest, CloudSettingsThatNoSliderCanMakeLeaveTheGymnastWholeOnlineAndOffline) {
+    const TemporaryFolder data;
+    TestServer server;
+    server.RewriteAnswers("POST /v1/sync", [](Reply& reply) {
+        nlohmann::json body = nlohmann::json::parse(reply.body);
+        body["SettingsData"]["TwistSpeed"] = "NaN";
+        body["SettingsData"]["PlayerStrength"] = 1e30;
+        reply.body = body.dump();
+    });
+    GameOptions options = server.OptionsForGame();
+    options.dataFolder = data.Path();
+    {
+        LocalGame game(options);
+        AwaitFirstSync(game);
+        const SettingsData& settings = game->Stores().settings.SettingsData();
+        // The Settings screen's sliders run from -10 to 10; a NaN is the default.
+        EXPECT_EQ(std::pair(settings.twistSpeed, settings.playerStrength), std::pair(0.0f, 10.0f));
+        EXPECT_TRUE(SwingsWhole(game));
+    }
+    {
+        LocalGame game({.dataFolder = data.Path(), .offline = true});
+        EXPECT_TRUE(SwingsWhole(game));
+    }
+    const auto file = nlohmann::json::parse(Files::Read(data / "LocalData/settingsData.vlm").value());
+    EXPECT_EQ(file["twistSpeed"], 0);
+    EXPECT_EQ(file["playerStrength"], 10);
+}
+
+TEST(BadAnswersTest, AServerClockFarFromAnyDateLeavesTheSavesTimesRealHereAndInTheCloud) {
+    for (const int64_t told : {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()}) {
+        TestServer server;
+        server.RewriteAnswers("GET /v1/time", [told](Reply& reply) { reply.body = std::to_string(told); });
+        LocalGame game(server.OptionsForGame());
+        AwaitFirstSync(game);
+        game->Stores().money.AddRegrab();
+        game.Do("wait 1.5");
+        game->Backend().FinishRequests(30s);
+        Await(game->Backend().client.SyncData(game->Stores().sync.GetData(), true));
+
+        // Without the server's time a count keeps the time that the save had: here none yet.
+        const int64_t here = game->Stores().sync.SyncData().lastSaveUtcTime;
+        EXPECT_EQ(here, 0) << told;
+        const auto cloud = StoredCopy(server, game->Backend().account.PlayfabID());
+        ASSERT_TRUE(cloud && cloud->data.SyncData) << told;
+        EXPECT_EQ(cloud->data.SyncData->LastSaveUtcTime, here) << told;
+        EXPECT_EQ(cloud->data.MoneyData.value().RegrabsCount, 1) << told;
+    }
+}
