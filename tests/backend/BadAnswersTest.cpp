@@ -17,19 +17,23 @@ void AwaitFirstSync(LocalGame& game) {
     game->Backend().FinishRequests(30s);
 }
 
-/// Pumps on High Bar for a few seconds, and tells whether every body stayed near the bar, which stands at 3.8.
+/// Pumps on High Bar, lets go with a twist and lands, and tells whether every body stayed near the bar, which stands
+/// at 3.8.
 bool SwingsWhole(LocalGame& game) {
     constexpr float Reach = 8;  ///< From the origin, more than the bar's height and the body's length together.
     game.Do("map High Bar");
     game.Do("step 0.5");
-    for (int pump = 0; pump < 6; ++pump) {
-        game.Do("touch 1 0.75 0.3");
-        game.Do("step 0.4");
-        game.Do("touch 1 0.75 0.7");
-        game.Do("step 0.4");
+    for (int pump = 0; pump < 4; ++pump) {
+        game.Do("touch 1 0.75 0.2");
+        game.Do("step 0.5");
+        game.Do("touch 1 0.75 0.8");
+        game.Do("step 0.5");
     }
     game.Do("lift 1");
+    game.Do("key Space down");
     game.Do("step 1");
+    game.Do("key Space up");
+    game.Do("step 2");
     const nlohmann::json bodies = game.State()["bodies"];
     return !bodies.empty() && std::ranges::all_of(bodies, [](const nlohmann::json& body) {
         return std::ranges::all_of(body["position"], [](const nlohmann::json& coordinate) {
@@ -47,31 +51,37 @@ std::optional<CloudCopy> StoredCopy(TestServer& server, const std::string& accou
 }  // namespace
 
 TEST(BadAnswersTest, CloudSettingsThatNoSliderCanMakeLeaveTheGymnastWholeOnlineAndOffline) {
-    const TemporaryFolder data;
-    TestServer server;
-    server.RewriteAnswers("POST /v1/sync", [](Reply& reply) {
-        nlohmann::json body = nlohmann::json::parse(reply.body);
-        body["SettingsData"]["TwistSpeed"] = "NaN";
-        body["SettingsData"]["PlayerStrength"] = 1e30;
-        reply.body = body.dump();
-    });
-    GameOptions options = server.OptionsForGame();
-    options.dataFolder = data.Path();
-    {
-        LocalGame game(options);
-        AwaitFirstSync(game);
-        const SettingsData& settings = game->Stores().settings.SettingsData();
-        // The Settings screen's sliders run from -10 to 10; a NaN is the default.
-        EXPECT_EQ(std::pair(settings.twistSpeed, settings.playerStrength), std::pair(0.0f, 10.0f));
-        EXPECT_TRUE(SwingsWhole(game));
+    // The Settings screen's sliders run from -10 to 10; a NaN is the default, 0.
+    const struct {
+        nlohmann::json strength, twist;
+        float keptStrength, keptTwist;
+    } cases[]{{"NaN", 1e30, 0, 10}, {-1e30, "NaN", -10, 0}};
+    for (const auto& [strength, twist, keptStrength, keptTwist] : cases) {
+        const TemporaryFolder data;
+        TestServer server;
+        server.RewriteAnswers("POST /v1/sync", [&](Reply& reply) {
+            nlohmann::json body = nlohmann::json::parse(reply.body);
+            body["SettingsData"]["PlayerStrength"] = strength;
+            body["SettingsData"]["TwistSpeed"] = twist;
+            reply.body = body.dump();
+        });
+        GameOptions options = server.OptionsForGame();
+        options.dataFolder = data.Path();
+        {
+            LocalGame game(options);
+            AwaitFirstSync(game);
+            const SettingsData& settings = game->Stores().settings.SettingsData();
+            EXPECT_EQ(std::pair(settings.playerStrength, settings.twistSpeed), std::pair(keptStrength, keptTwist));
+            EXPECT_TRUE(SwingsWhole(game)) << strength;
+        }
+        {
+            LocalGame game({.dataFolder = data.Path(), .offline = true});
+            EXPECT_TRUE(SwingsWhole(game)) << strength;
+        }
+        const auto file = nlohmann::json::parse(Files::Read(data / "LocalData/settingsData.vlm").value());
+        EXPECT_EQ(std::pair(file["playerStrength"], file["twistSpeed"]),
+                  std::pair(nlohmann::json(keptStrength), nlohmann::json(keptTwist)));
     }
-    {
-        LocalGame game({.dataFolder = data.Path(), .offline = true});
-        EXPECT_TRUE(SwingsWhole(game));
-    }
-    const auto file = nlohmann::json::parse(Files::Read(data / "LocalData/settingsData.vlm").value());
-    EXPECT_EQ(file["twistSpeed"], 0);
-    EXPECT_EQ(file["playerStrength"], 10);
 }
 
 TEST(BadAnswersTest, AServerClockFarFromAnyDateLeavesTheSavesTimesRealHereAndInTheCloud) {
