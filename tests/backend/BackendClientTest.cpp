@@ -206,7 +206,7 @@ TEST_F(BackendClientTest, AServerTimeThatIsNoPlausibleDateIsNotBelieved) {
     const int64_t device = Time::UtcMillis();
     replies = {{200, std::to_string(device + 3'600'000)}};
     EXPECT_EQ(Await(time.GetServerUnixTimeAsync()), device + 3'600'000);
-    for (const int64_t clock : {Max - 1000, Min + 1000, TimeManager::LatestPlausibleTime}) {
+    for (const int64_t clock : {Max - 1000, Min / 2, TimeManager::LatestPlausibleTime}) {
         Time::SetUtcMillis(clock);
         EXPECT_FALSE(Await(time.GetServerUnixTimeAsync())) << clock;
     }
