@@ -11,7 +11,7 @@ constexpr float MaxVolume = 1;
 constexpr float DefaultVolume = 1;
 constexpr int MinGraphicsQuality = -1;
 constexpr int MaxGraphicsQuality = 1;
-/// Twist speed and strength, in steps of which ten double the normal amount or take it all away.
+/// Twist speed and strength, as their sliders set them: 0 is normal, and the gymnast says what a step does.
 constexpr float MinAdjustment = -10;
 constexpr float MaxAdjustment = 10;
 constexpr float DefaultAdjustment = 0;
