@@ -33,6 +33,13 @@ std::string ToValidUtf8(std::string_view text) {
     return Encode(Decode(text));
 }
 
+std::string Truncated(std::string_view text, int maxUtf16Length) {
+    const icu::UnicodeString units = Decode(text);
+    if (units.length() <= maxUtf16Length) return std::string(text);
+    const int end = std::max(maxUtf16Length, 0);
+    return Encode(units.tempSubString(0, end > 0 && U16_IS_LEAD(units.charAt(end - 1)) ? end - 1 : end));
+}
+
 std::string DecodeFile(std::string_view bytes) {
     const auto size = static_cast<int32_t>(bytes.size());
     UErrorCode status = U_ZERO_ERROR;

@@ -12,6 +12,9 @@ int Utf16Length(std::string_view text);
 
 std::string ToValidUtf8(std::string_view text);
 
+/// The longest start of the text that keeps within the length, without splitting a character's surrogate pair.
+std::string Truncated(std::string_view text, int maxUtf16Length);
+
 /// The text of a file: UTF-8, unless a byte-order mark says otherwise. The mark is dropped.
 std::string DecodeFile(std::string_view bytes);
 

@@ -24,7 +24,13 @@ Server::Server(ServerOptions given)
     const auto certificate = Certificate::LoadOrCreate(options.dataFolder, {options.listen, options.publicHost});
     listener.emplace(options.listen, options.port, certificate,
                      HttpsListener::Handlers{[this](const Request& head) { return router.BodyLimit(head); },
-                                             [this](const Request& request) { return router.Answer(request); }});
+                                             [this](const Request& request) { return Answer(request); }});
+}
+
+Reply Server::Answer(const Request& request) {
+    Reply reply = router.Answer(request);
+    if (options.rewriteAnswer) options.rewriteAnswer(request, reply);
+    return reply;
 }
 
 std::string Server::Url() const {

@@ -18,6 +18,9 @@ struct ServerOptions {
     PeerRule peers;
     /// Any thread may call it.
     Router::Clock clock = [] { return std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now()); };
+    /// Sees every answer before it leaves and may change it, so that a test can play a server that answers badly.
+    /// Any thread may call it. None in a real server.
+    std::function<void(const Request&, Reply&)> rewriteAnswer;
 };
 
 /// The game's backend, account service and rooms. It answers, on threads of its own, for as long as it exists.
@@ -33,6 +36,8 @@ public:
     Database& Store() { return database; }
 
 private:
+    Reply Answer(const Request& request);
+
     ServerOptions options;
     Database database;
     Moderation moderation;

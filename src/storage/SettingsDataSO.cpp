@@ -29,16 +29,17 @@ float ToDecibels(float volume) {
 }  // namespace
 
 SettingsDataSO::SettingsDataSO(LocalDataProvider& storage)
-    : data(storage.LoadStore<::SettingsData>(LocalDataProvider::Form::Plain, FILENAME)),
+    : data(InRange(storage.LoadStore<::SettingsData>(LocalDataProvider::Form::Plain, FILENAME))),
       save(SAVE_DELAY_MS, [this, &storage] { storage.SaveObject(data, "", FILENAME); }) {}
 
 void SettingsDataSO::SetData(const std::optional<::SettingsData>& newData) {
     const bool showTouchInputs = data.showTouchInputs;
-    if (newData) data = *newData;
+    if (newData) data = InRange(*newData);
     Set(data.showTouchInputs, showTouchInputs);
 }
 
 void SettingsDataSO::SetGraphicsQuality(float value) {
+    using SettingsLimits::MaxGraphicsQuality, SettingsLimits::MinGraphicsQuality;
     const float quality = std::isnan(value) ? 0 : std::clamp<float>(value, MinGraphicsQuality, MaxGraphicsQuality);
     Set(data.graphicsQuality, static_cast<int>(std::lrint(quality)));
 }
@@ -66,7 +67,7 @@ void SettingsDataSO::ApplyLanguage() {
 }
 
 int SettingsDataSO::QualityLevel() const {
-    return std::clamp(data.graphicsQuality, MinGraphicsQuality, MaxGraphicsQuality) - MinGraphicsQuality;
+    return SettingsLimits::ClampGraphicsQuality(data.graphicsQuality) - SettingsLimits::MinGraphicsQuality;
 }
 
 float SettingsDataSO::RenderScale() const {
@@ -77,6 +78,15 @@ float SettingsDataSO::RenderScale() const {
 
 std::string SettingsDataSO::GetLanguageKey() const {
     return std::string(LanguageNames::CodeOf(data.language.value_or("")));
+}
+
+::SettingsData SettingsDataSO::InRange(::SettingsData settings) {
+    settings.musicVolume = SettingsLimits::ClampVolume(settings.musicVolume);
+    settings.soundsVolume = SettingsLimits::ClampVolume(settings.soundsVolume);
+    settings.graphicsQuality = SettingsLimits::ClampGraphicsQuality(settings.graphicsQuality);
+    settings.twistSpeed = SettingsLimits::ClampAdjustment(settings.twistSpeed);
+    settings.playerStrength = SettingsLimits::ClampAdjustment(settings.playerStrength);
+    return settings;
 }
 
 void SettingsDataSO::OpenLink(std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/dto/SettingsLimits.h"
 #include "core/Event.h"
 #include "storage/Debouncer.h"
 #include "storage/SettingsData.h"
@@ -7,18 +8,17 @@
 class LocalDataProvider;
 
 /// The player's options. Every change raises the event, is applied at once, and is saved shortly after the last
-/// change of a burst. Loading applies nothing: each scene calls `ApplySettings` when it starts.
+/// change of a burst. Loading applies nothing: each scene calls `ApplySettings` when it starts. What the store reads
+/// (its file, the cloud's copy, an old save) comes into the Settings screen's ranges; the setters take the sliders'.
 class SettingsDataSO {
 public:
-    static constexpr int MinGraphicsQuality = -1;
-    static constexpr int MaxGraphicsQuality = 1;
-
     explicit SettingsDataSO(LocalDataProvider& storage);
 
     Event<> OnSettingsChanged;
 
     const ::SettingsData& SettingsData() const { return data; }
-    /// The device keeps its own `showTouchInputs`. Without a record the current one stays.
+    /// The device keeps its own `showTouchInputs`. Without a record the current one stays. Values out of the
+    /// screen's ranges are brought into them.
     void SetData(const std::optional<::SettingsData>& newData);
 
     void SetMusicVolume(float volume) { Set(data.musicVolume, volume); }
@@ -60,6 +60,8 @@ private:
         UpdateData();
     }
 
+    /// The record with every ranged value within what the Settings screen can set.
+    static ::SettingsData InRange(::SettingsData settings);
     static void OpenLink(std::string_view name);
     void UpdateData();
     void ApplyLanguage();

@@ -178,16 +178,40 @@ TEST_F(BackendClientTest, CandidatesGoInBatchesAndRoomsComeInThePlayersLanguageF
 
 TEST_F(BackendClientTest, TheServersTimeIsFetchedOnceAndThenFollowsTheDevice) {
     TimeManager& time = device.backend.time;
-    replies = {{500}, {200, "1000000"}};
+    constexpr int64_t NewYear2026 = 1'767'225'600'000;
+    replies = {{500}, {200, std::to_string(NewYear2026)}};
     EXPECT_FALSE(Await(time.GetServerUnixTimeAsync()));
     Pass(30);
     EXPECT_FALSE(Await(time.GetServerUnixTimeAsync()));
     Pass(31);
     const auto first = time.GetServerUnixTimeAsync();
-    EXPECT_EQ(Await(time.GetServerUnixTimeAsync()), 1'000'000);
+    EXPECT_EQ(Await(time.GetServerUnixTimeAsync()), NewYear2026);
     Time::SetUtcMillis(Time::UtcMillis() + 5900);
-    EXPECT_EQ(Await(time.GetServerUnixTimeAsync()), 1'005'900);
+    EXPECT_EQ(Await(time.GetServerUnixTimeAsync()), NewYear2026 + 5900);
     EXPECT_EQ(requests.size(), 2);
+}
+
+TEST_F(BackendClientTest, AServerTimeThatIsNoPlausibleDateIsNotBelieved) {
+    TimeManager& time = device.backend.time;
+    constexpr int64_t Min = std::numeric_limits<int64_t>::min();
+    constexpr int64_t Max = std::numeric_limits<int64_t>::max();
+    for (const int64_t told : {Min, Max, int64_t{0}, int64_t{1'000'000}, TimeManager::LatestPlausibleTime + 1}) {
+        replies = {{200, std::to_string(told)}};
+        EXPECT_FALSE(Await(time.GetServerUnixTimeAsync())) << told;
+        Pass(61);
+    }
+    EXPECT_EQ(requests.size(), 5);
+
+    // A plausible time that the device's clock then carries beyond every date, or past what an int64 holds.
+    const int64_t device = Time::UtcMillis();
+    replies = {{200, std::to_string(device + 3'600'000)}};
+    EXPECT_EQ(Await(time.GetServerUnixTimeAsync()), device + 3'600'000);
+    for (const int64_t clock : {Max - 1000, Min / 2, TimeManager::LatestPlausibleTime}) {
+        Time::SetUtcMillis(clock);
+        EXPECT_FALSE(Await(time.GetServerUnixTimeAsync())) << clock;
+    }
+    Time::SetUtcMillis(device);
+    EXPECT_EQ(Await(time.GetServerUnixTimeAsync()), device + 3'600'000);
 }
 
 TEST_F(DevicesTest, TheDailyRewardIsCreditedOnceAndCountsDown) {

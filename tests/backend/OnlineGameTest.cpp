@@ -42,6 +42,8 @@ TEST(OnlineGameTest, AConflictThatADeletionOvertakesOffersNothingOfTheDeletedAcc
     LocalGame game(server.OptionsForGame());
     ASSERT_TRUE(SignsIn(game));
     RemotePlayer otherDevice = server.Player(Preferences::Current().GetString("vlm_custom_id"));
+    // The game's own first sync must land before the other device writes, or it leaves nothing in conflict.
+    game->Backend().FinishRequests(std::chrono::seconds(30));
     otherDevice.Do("POST /v1/sync?forceOverwrite=true",
                    {{"SyncData", {{"Revision", 0}}}, {"MoneyData", {{"RegrabsCount", 70}}}});
     game->Stores().money.AddRegrab();

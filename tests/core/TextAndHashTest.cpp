@@ -27,6 +27,12 @@ TEST(Unicode, MeasuresTrimsFoldsAndSorts) {
     EXPECT_THAT(names, testing::ElementsAre("apple", "Ärger", "Banana", "Zoo"));
 }
 
+TEST(Unicode, ATextIsCutToALengthWithoutSplittingACharacter) {
+    // "🔥" takes two UTF-16 units, so a cut through it leaves it out whole.
+    const std::pair<int, std::string> cuts[]{{0, ""}, {2, "aé"}, {4, "aé鉄"}, {5, "aé鉄🔥"}, {9, "aé鉄🔥"}};
+    for (const auto& [length, kept] : cuts) EXPECT_EQ(Unicode::Truncated("aé鉄🔥", length), kept) << length;
+}
+
 TEST(Unicode, AFileIsDecodedByItsByteOrderMark) {
     for (const auto bytes : {"é"sv, "\xEF\xBB\xBFé"sv, "\xFF\xFE\xE9\0"sv, "\xFE\xFF\0\xE9"sv}) {
         EXPECT_EQ(Unicode::DecodeFile(bytes), "é");

@@ -5,6 +5,7 @@
 #include "core/UtcTime.h"
 #include "core/image/ImageCodec.h"
 #include "engine/text/Localization.h"
+#include "server/accounts/SyncRule.h"
 #include "server/maps/Uploads.h"
 #include "server/social/ChatAge.h"
 
@@ -224,4 +225,30 @@ TEST_F(ServerTest, AMergeMovesEverythingAndEndsTheSource) {
     EXPECT_EQ(ben.Do("POST /v1/dailyreward", {{"Claim", true}})["RewardGranted"], false);
     EXPECT_EQ(ada.Send("GET /v1/time").status, 401);
     EXPECT_EQ(server.Player("ada's secret").id, ben.id);
+}
+
+TEST_F(ServerTest, ASyncKeepsOnlySettingsThatTheSettingsScreenCanMake) {
+    // Its sliders: volumes 0 to 1, quality -1 to 1, twist speed and strength -10 to 10; a NaN is the default.
+    const struct {
+        json sent;
+        float kept;
+    } cases[]{{"NaN", 0}, {"Infinity", 10}, {"-Infinity", -10}, {1e30, 10}, {-1e30, -10}, {-9.5, -9.5}};
+    for (const auto& [sent, kept] : cases) {
+        json body = Progress(0, 1);
+        body["SettingsData"] = {{"TwistSpeed", sent},
+                                {"PlayerStrength", sent},
+                                {"MusicVolume", sent},
+                                {"SoundsVolume", -1},
+                                {"GraphicsQuality", 9}};
+        const json answer = ada.Do("POST /v1/sync?forceOverwrite=true", body)["SettingsData"];
+        EXPECT_EQ(answer["TwistSpeed"], kept) << sent;
+        std::optional<CloudCopy> stored;
+        server.Store().Read([&](Db& db) { stored = CloudCopy::Load(db, ada.id); });
+        const DTOs::SettingsData& settings = stored.value().data.SettingsData.value();
+        EXPECT_EQ(
+            std::tuple(settings.TwistSpeed, settings.PlayerStrength, settings.SoundsVolume, settings.GraphicsQuality),
+            std::tuple(kept, kept, 0, 1))
+            << sent;
+        EXPECT_TRUE(settings.MusicVolume >= 0 && settings.MusicVolume <= 1) << sent;
+    }
 }

@@ -115,6 +115,30 @@ TEST_F(Settings, AnOldOrOddFileGivesUsableValues) {
     }
 }
 
+TEST_F(Settings, WhatIsReadComesWithinTheRangesOfTheScreensSliders) {
+    // The sliders run from 0 to 1 for volumes, -1 to 1 for quality and -10 to 10 for the two adjustments.
+    WriteFile("settingsData.vlm",
+              R"({"musicVolume":-3,"soundsVolume":"NaN","graphicsQuality":-9,"twistSpeed":"Infinity",)"
+              R"("playerStrength":-1e30})");
+    Restart();
+    const auto& read = Store().SettingsData();
+    EXPECT_EQ(
+        std::tuple(read.musicVolume, read.soundsVolume, read.graphicsQuality, read.twistSpeed, read.playerStrength),
+        std::tuple(0, 1, -1, 10, -10));
+
+    const struct {
+        float sent, kept;
+    } cases[]{{NAN, 0}, {INFINITY, 10}, {-INFINITY, -10}, {1e30f, 10}, {-1e30f, -10}, {-2.5f, -2.5f}};
+    for (const auto& [sent, kept] : cases) {
+        Store().SetData(SettingsData{.musicVolume = sent, .twistSpeed = sent, .playerStrength = sent});
+        EXPECT_EQ(Store().SettingsData().twistSpeed, kept) << sent;
+        EXPECT_EQ(Store().SettingsData().playerStrength, kept) << sent;
+        EXPECT_TRUE(Store().SettingsData().musicVolume >= 0 && Store().SettingsData().musicVolume <= 1) << sent;
+    }
+    engine.Advance(0.3);
+    EXPECT_THAT(ReadFile("settingsData.vlm"), Optional(HasSubstr(R"("twistSpeed":-2.5,"playerStrength":-2.5)")));
+}
+
 TEST_F(Settings, TheQualityLevelCapsTheShortSide) {
     Screen::Current() = {.width = 1080, .height = 2400};
     for (const auto& [slider, scale] :

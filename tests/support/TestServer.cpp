@@ -87,8 +87,24 @@ void TestServer::Launch() {
         return code.starts_with(Prefix) ? std::optional(code.substr(Prefix.size())) : std::nullopt;
     };
     options.clock = [this, real = options.clock] { return real() + std::chrono::seconds(secondsAhead); };
+    options.rewriteAnswer = [this](const Request& request, Reply& reply) { Rewrite(request, reply); };
     server.emplace(options);
     url = server->Url();
+}
+
+void TestServer::RewriteAnswers(const std::string& route, std::function<void(Reply&)> rewrite) {
+    const std::lock_guard lock(rewritesMutex);
+    if (rewrite)
+        rewrites[route] = std::move(rewrite);
+    else
+        rewrites.erase(route);
+}
+
+void TestServer::Rewrite(const Request& request, Reply& reply) {
+    std::string route = request.method + " ";
+    for (const std::string& segment : request.path) route += "/" + segment;
+    const std::lock_guard lock(rewritesMutex);
+    if (const auto found = rewrites.find(route); found != rewrites.end()) found->second(reply);
 }
 
 RemotePlayer TestServer::Player(const std::string& customId, const std::string& sourceAddress) const {

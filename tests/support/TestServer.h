@@ -85,12 +85,19 @@ public:
     void Ban(const std::string& accountId, const std::string& reason);
     void AdvanceClock(std::chrono::seconds by) { secondsAhead += by.count(); }
 
+    /// Plays a server that answers badly: `rewrite` changes each answer to the route, which reads like
+    /// "GET /v1/time", before it leaves. Without a function the route is answered as the server does.
+    void RewriteAnswers(const std::string& route, std::function<void(Reply&)> rewrite = {});
+
 private:
     void Launch();
+    void Rewrite(const Request& request, Reply& reply);
 
     const PeerRule peers;
     TemporaryFolder folder;
     std::atomic<int64_t> secondsAhead = 0;
+    std::mutex rewritesMutex;
+    std::map<std::string, std::function<void(Reply&)>> rewrites;  ///< By route.
     int port = 0;
     std::string url;
     std::optional<Server> server;

@@ -1,6 +1,7 @@
 #include "backend/account/AccountService.h"
 
 #include "backend/client/ServerLink.h"
+#include "backend/dto/AnswerLimits.h"
 
 using namespace VelmoraShared::Accounts;
 
@@ -32,6 +33,7 @@ Task<AccountAnswer> AccountService::Login(std::string operation, IdentityRequest
     AccountAnswer answer;
     answer.error = co_await Call(operation, ToJson(request), [&](std::string_view json) {
         answer.login = FromJson<LoginResult>(json).value_or(LoginResult());
+        VelmoraShared::Validation::HoldToLimits(answer.login);
         if (!IsUsableTicket(answer.login.SessionTicket)) throw std::runtime_error("The answer holds no session");
         sessionTicket = answer.login.SessionTicket;
     });

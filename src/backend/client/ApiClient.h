@@ -2,6 +2,7 @@
 
 #include "backend/client/BackendErrors.h"
 #include "backend/client/ServerLink.h"
+#include "backend/dto/AnswerLimits.h"
 #include "backend/feedback/LoadingMode.h"
 #include "core/json/Record.h"
 
@@ -63,10 +64,15 @@ public:
         return Fetch<T>(call, [codes = call.codes](const HttpResponse& answer) { return ReadJson<T>(answer, codes); });
     }
 
+    /// Texts that the screens show come cut to our server's limits.
     template <class T>
     static std::optional<T> ReadJson(const HttpResponse& response, const RefusalCodes& codes = {}) {
         EnsureSuccess(response, codes);
-        return FromJson<T>(response.body);
+        std::optional<T> answer = FromJson<T>(response.body);
+        if constexpr (requires(T& record) { VelmoraShared::Validation::HoldToLimits(record); }) {
+            if (answer) VelmoraShared::Validation::HoldToLimits(*answer);
+        }
+        return answer;
     }
 
     /// For a record that would replace the player's own: there, null is a failure.

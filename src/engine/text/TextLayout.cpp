@@ -14,10 +14,15 @@ constexpr float PangoUnitsPerEm = FontContext::ShapingSize * PANGO_SCALE;
 constexpr float TextBaseline = 1.015f;
 constexpr float IconBaseline = (TextLayout::LineHeight + 1) / 2;
 
+/// Characters beyond it are not laid out. Pango measures in ints, which hold 32,767 ems at our shaping size, and the
+/// widest glyphs run to about 5 ems: so no line of a text within it can overflow them.
+constexpr long MaxCharacters = 4096;
+
 constexpr float MaxBitmapSide = 4096;
 constexpr int BitmapMargin = 2;
 
-float Ems(int pangoUnits) {
+/// Takes sums of Pango's measures, which can pass what an int holds.
+float Ems(int64_t pangoUnits) {
     return static_cast<float>(pangoUnits) / PangoUnitsPerEm;
 }
 
@@ -78,10 +83,11 @@ struct TextLayout::Shaped {
             auto* glyphs = static_cast<PangoLayoutLine*>(item->data);
             PangoRectangle ink, logical;
             pango_layout_line_get_extents(glyphs, &ink, &logical);
-            const Vector2 origin{Ems(width - logical.width) * AlignmentShare(options), baseline};
+            const Vector2 origin{Ems(int64_t{width} - logical.width) * AlignmentShare(options), baseline};
             lines.push_back({glyphs, origin});
             inkMin = glm::min(inkMin, origin + Vector2(Ems(ink.x), Ems(ink.y)));
-            inkMax = glm::max(inkMax, origin + Vector2(Ems(ink.x + ink.width), Ems(ink.y + ink.height)));
+            inkMax =
+                glm::max(inkMax, origin + Vector2(Ems(int64_t{ink.x} + ink.width), Ems(int64_t{ink.y} + ink.height)));
             baseline += LineHeight;
         }
         return {Ems(width), LineHeight * static_cast<float>(lines.size())};
@@ -109,7 +115,10 @@ TextLayout::TextLayout(std::string_view text, const TextOptions& options)
     : options(options), shaped(std::make_unique<Shaped>()) {
     shaped->layout = FontContext::NewLayout(options.face, options.rightToLeft);
     SetLimits(shaped->layout.get(), options);
-    pango_layout_set_text(shaped->layout.get(), Unicode::ToValidUtf8(text).c_str(), -1);
+    std::string valid = Unicode::ToValidUtf8(text);
+    if (g_utf8_strlen(valid.c_str(), -1) > MaxCharacters)
+        valid.resize(g_utf8_offset_to_pointer(valid.c_str(), MaxCharacters) - valid.c_str());
+    pango_layout_set_text(shaped->layout.get(), valid.c_str(), -1);
     size = shaped->PlaceLines(options);
 }
 
@@ -139,9 +148,13 @@ TextBitmap TextLayout::Rasterize(float pixelsPerEm, const Color& ink) const {
     return bitmap;
 }
 
+size_t TextLayout::Within(size_t offset) const {
+    return std::min(offset, shaped->Text().size());
+}
+
 float TextLayout::CaretX(size_t offset) const {
     PangoRectangle caret;
-    pango_layout_get_cursor_pos(shaped->layout.get(), static_cast<int>(offset), &caret, nullptr);
+    pango_layout_get_cursor_pos(shaped->layout.get(), static_cast<int>(Within(offset)), &caret, nullptr);
     return Ems(caret.x);
 }
 
@@ -156,6 +169,7 @@ size_t TextLayout::OffsetAt(float x) const {
 size_t TextLayout::OffsetBeside(size_t offset, int direction) const {
     int index = 0;
     int trailing = 0;
+    offset = Within(offset);
     pango_layout_move_cursor_visually(shaped->layout.get(), true, static_cast<int>(offset), 0, direction, &index,
                                       &trailing);
     if (index < 0 || index == G_MAXINT) return offset;
@@ -167,7 +181,7 @@ size_t TextLayout::Boundary(size_t offset, int direction) const {
     int count = 0;
     const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(shaped->layout.get(), &count);
     const char* text = shaped->Text().data();
-    long character = g_utf8_pointer_to_offset(text, text + offset) + direction;
+    long character = g_utf8_pointer_to_offset(text, text + Within(offset)) + direction;
     while (character > 0 && character < count - 1 && !attributes[character].is_cursor_position) character += direction;
     return g_utf8_offset_to_pointer(text, std::clamp(character, 0L, count - 1L)) - text;
 }
@@ -175,7 +189,8 @@ size_t TextLayout::Boundary(size_t offset, int direction) const {
 std::vector<TextLayout::Span> TextLayout::Spans(size_t begin, size_t end) const {
     int* edges = nullptr;
     int count = 0;
-    pango_layout_line_get_x_ranges(shaped->FirstLine(), static_cast<int>(begin), static_cast<int>(end), &edges, &count);
+    pango_layout_line_get_x_ranges(shaped->FirstLine(), static_cast<int>(Within(begin)), static_cast<int>(Within(end)),
+                                   &edges, &count);
     std::vector<Span> spans;
     for (int i = 0; i < count; ++i) spans.push_back({Ems(edges[2 * i]), Ems(edges[2 * i + 1])});
     g_free(edges);

@@ -42,7 +42,7 @@ class TextLayout {
 public:
     static constexpr float LineHeight = 1.3f;
 
-    /// Bytes that are not UTF-8 become replacement characters.
+    /// Bytes that are not UTF-8 become replacement characters. Only the first 4,096 characters are laid out.
     TextLayout(std::string_view text, const TextOptions& options);
     ~TextLayout();
 
@@ -55,7 +55,7 @@ public:
 
     TextBitmap Rasterize(float pixelsPerEm, const Color& ink = Color::White()) const;
 
-    // For editing a single line. Offsets count bytes.
+    // For editing a single line. Offsets count bytes; those past the end of what was laid out stand for its end.
 
     struct Span {
         float left = 0;
@@ -73,6 +73,8 @@ public:
 
 private:
     struct Shaped;
+
+    size_t Within(size_t offset) const;
 
     TextOptions options;
     std::unique_ptr<Shaped> shaped;

@@ -1,6 +1,7 @@
 #include "menu/settings/SettingsLayout.h"
 
 #include "backend/dto/RequestRules.h"
+#include "backend/dto/SettingsLimits.h"
 #include "core/AppSettings.h"
 #include "menu/screens/ScreenParts.h"
 #include "menu/settings/DisplayNameInput.h"
@@ -12,10 +13,9 @@ constexpr float DialogWidth = 1760;
 constexpr float RowSpacing = 12;
 constexpr float ValueWidth = 130;
 
-constexpr SliderRange QualityRange{SettingsDataSO::MinGraphicsQuality, SettingsDataSO::MaxGraphicsQuality, 1};
-constexpr SliderRange VolumeRange{0, 1, 0.01f};
-
-constexpr SliderRange AdjustmentRange{-10, 10, 0.5f};
+constexpr SliderRange QualityRange{SettingsLimits::MinGraphicsQuality, SettingsLimits::MaxGraphicsQuality, 1};
+constexpr SliderRange VolumeRange{SettingsLimits::MinVolume, SettingsLimits::MaxVolume, 0.01f};
+constexpr SliderRange AdjustmentRange{SettingsLimits::MinAdjustment, SettingsLimits::MaxAdjustment, 0.5f};
 
 struct Link {
     const char* setting;

@@ -1,3 +1,4 @@
+#include "backend/dto/SettingsLimits.h"
 #include "core/UnixMillis.h"
 #include "scene/level/LevelDataLimits.h"
 #include "server/Endpoints.h"
@@ -20,7 +21,10 @@ DTOs::PlayerData ReadPlayerData(const Call& call) {
     const auto& money = *sent.MoneyData;
     const int smallest = std::min({sent.SyncData->Revision, money.MoneyAmount, money.RegrabsCount, money.SticksCount});
     Demand(smallest >= 0, Status::BadRequest, "A count is negative");
+    // Held to what the Settings screen can set, as the adjustments are to the editor's ranges: a refusal would
+    // cost the player the sync of everything else, for a value that no screen made.
     if (sent.LevelAdjustments) LevelDataLimits::ClampAdjustments(*sent.LevelAdjustments);
+    if (sent.SettingsData) SettingsLimits::Clamp(*sent.SettingsData);
     sent.IsAdmin = false;
     return sent;
 }
@@ -40,6 +44,7 @@ Reply Sync(Call& call) {
     }
     cloud.data.SyncData->Revision = cloud.version * RevisionStride;
     cloud.data.IsAdmin = call.caller.isAdmin;
+    if (cloud.data.SettingsData) SettingsLimits::Clamp(*cloud.data.SettingsData);  // A copy kept before the check.
     return Json(cloud.data, winner == SyncWinner::Conflict ? Status::Conflict : Status::Ok);
 }
 

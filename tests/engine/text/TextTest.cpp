@@ -2,6 +2,7 @@
 
 #include "engine/text/RightToLeftText.h"
 #include "engine/text/SystemFontFallbacks.h"
+#include "engine/text/TextLayout.h"
 #include "platform/DeviceLanguage.h"
 
 namespace {
@@ -36,6 +37,20 @@ TEST(TextTest, EachScriptTakesItsBestInstalledFontOnce) {
     EXPECT_THAT(Choose("ja", installed),
                 ElementsAre(InstalledFont{"Hiragino Sans", "W3"}, InstalledFont{"Droid Sans Fallback", "Regular"},
                             InstalledFont{"Malgun Gothic", "Light"}));
+}
+
+/// Pango measures in ints, which a line of 100,000 wide letters would overflow.
+TEST(TextTest, ATextFarLongerThanAnyScreenIsLaidOutWithinBounds) {
+    const std::string huge(100'000, 'W');
+    const TextLayout line(huge, {.singleLine = true});
+    EXPECT_GT(line.Size().x, 1000);
+    EXPECT_GT(line.CaretX(huge.size()), line.CaretX(10));
+    EXPECT_GT(line.Boundary(huge.size(), -1), 0);
+    EXPECT_FALSE(line.Rasterize(64).picture.IsEmpty());
+
+    const TextLayout wrapped(huge, {.maxWidth = 20});
+    EXPECT_GT(wrapped.Size().y, 100 * TextLayout::LineHeight);
+    EXPECT_LE(wrapped.Size().x, 20);
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "backend/sync/TimeManager.h"
+#include "core/Files.h"
+#include "server/accounts/SyncRule.h"
+#include "support/LocalGame.h"
+#include "support/TestServer.h"
+
+// The real game against the real server, one of whose answers the test spoils.
+
+namespace {
+
+using namespace std::chrono_literals;
+
+void AwaitFirstSync(LocalGame& game) {
+    ASSERT_TRUE(game.WaitUntil([&]() -> bool { return game.State()["signedIn"]; }));
+    game->Backend().FinishRequests(30s);
+}
+
+/// Pumps on High Bar, lets go with a twist and lands, and tells whether every body stayed near the bar, which stands
+/// at 3.8.
+bool SwingsWhole(LocalGame& game) {
+    constexpr float Reach = 8;  ///< From the origin, more than the bar's height and the body's length together.
+    game.Do("map High Bar");
+    game.Do("step 0.5");
+    for (int pump = 0; pump < 4; ++pump) {
+        game.Do("touch 1 0.75 0.2");
+        game.Do("step 0.5");
+        game.Do("touch 1 0.75 0.8");
+        game.Do("step 0.5");
+    }
+    game.Do("lift 1");
+    game.Do("key Space down");
+    game.Do("step 1");
+    game.Do("key Space up");
+    game.Do("step 2");
+    const nlohmann::json bodies = game.State()["bodies"];
+    return !bodies.empty() && std::ranges::all_of(bodies, [](const nlohmann::json& body) {
+        return std::ranges::all_of(body["position"], [](const nlohmann::json& coordinate) {
+            return coordinate.is_number() && std::abs(coordinate.get<float>()) < Reach;
+        });
+    });
+}
+
+std::optional<CloudCopy> StoredCopy(TestServer& server, const std::string& accountId) {
+    std::optional<CloudCopy> copy;
+    server.Store().Read([&](Db& db) { copy = CloudCopy::Load(db, accountId); });
+    return copy;
+}
+
+}  // namespace
+
+TEST(BadAnswersTest, CloudSettingsThatNoSliderCanMakeLeaveTheGymnastWholeOnlineAndOffline) {
+    // The Settings screen's sliders run from -10 to 10; a NaN is the default, 0.
+    const struct {
+        nlohmann::json strength, twist;
+        float keptStrength, keptTwist;
+    } cases[]{{"NaN", 1e30, 0, 10}, {-1e30, "NaN", -10, 0}};
+    for (const auto& [strength, twist, keptStrength, keptTwist] : cases) {
+        const TemporaryFolder data;
+        TestServer server;
+        server.RewriteAnswers("POST /v1/sync", [&](Reply& reply) {
+            nlohmann::json body = nlohmann::json::parse(reply.body);
+            body["SettingsData"]["PlayerStrength"] = strength;
+            body["SettingsData"]["TwistSpeed"] = twist;
+            reply.body = body.dump();
+        });
+        GameOptions options = server.OptionsForGame();
+        options.dataFolder = data.Path();
+        {
+            LocalGame game(options);
+            AwaitFirstSync(game);
+            const SettingsData& settings = game->Stores().settings.SettingsData();
+            EXPECT_EQ(std::pair(settings.playerStrength, settings.twistSpeed), std::pair(keptStrength, keptTwist));
+            EXPECT_TRUE(SwingsWhole(game)) << strength;
+        }
+        {
+            LocalGame game({.dataFolder = data.Path(), .offline = true});
+            EXPECT_TRUE(SwingsWhole(game)) << strength;
+        }
+        const auto file = nlohmann::json::parse(Files::Read(data / "LocalData/settingsData.vlm").value());
+        EXPECT_EQ(std::pair(file["playerStrength"], file["twistSpeed"]),
+                  std::pair(nlohmann::json(keptStrength), nlohmann::json(keptTwist)));
+    }
+}
+
+TEST(BadAnswersTest, AServerClockFarFromAnyDateLeavesTheSavesTimesRealHereAndInTheCloud) {
+    for (const int64_t told : {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()}) {
+        TestServer server;
+        server.RewriteAnswers("GET /v1/time", [told](Reply& reply) { reply.body = std::to_string(told); });
+        LocalGame game(server.OptionsForGame());
+        AwaitFirstSync(game);
+        game->Stores().money.AddRegrab();
+        game.Do("wait 1.5");
+        game->Backend().FinishRequests(30s);
+        Await(game->Backend().client.SyncData(game->Stores().sync.GetData(), true));
+
+        // Without the server's time a count keeps the time that the save had: here none yet.
+        const int64_t here = game->Stores().sync.SyncData().lastSaveUtcTime;
+        EXPECT_EQ(here, 0) << told;
+        const auto cloud = StoredCopy(server, game->Backend().account.PlayfabID());
+        ASSERT_TRUE(cloud && cloud->data.SyncData) << told;
+        EXPECT_EQ(cloud->data.SyncData->LastSaveUtcTime, here) << told;
+        EXPECT_EQ(cloud->data.MoneyData.value().RegrabsCount, 1) << told;
+    }
+}
