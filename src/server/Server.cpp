@@ -20,7 +20,8 @@ Server::Server(ServerOptions given)
     const auto certificate = Certificate::LoadOrCreate(options.dataFolder, {options.listen, options.publicHost});
     listener.emplace(options.listen, options.port, certificate,
                      HttpsListener::Handlers{[this](const Request& head) { return router.BodyLimit(head); },
-                                             [this](const Request& request) { return router.Answer(request); }});
+                                             [this](const Request& request) { return router.Answer(request); }},
+                     options.peers, options.limits);
 }
 
 std::string Server::Url() const {
