@@ -12,9 +12,8 @@ std::string Host(int number) {
     return fmt::format("127.0.0.{}", number);
 }
 
-std::string Head(std::string_view requestLine, const std::string& ticket, size_t bodySize = 0) {
-    return fmt::format("{} HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n",
-                       requestLine, ticket, bodySize);
+std::string Head(std::string_view route, const std::string& ticket, size_t bodySize = 0) {
+    return RawConnection::RequestHead(route, ticket, bodySize);
 }
 
 }  // namespace
@@ -100,14 +99,16 @@ TEST(ListenerTest, StalledUploadsOfOneHostHoldNoMoreThanItsShareOfMemory) {
         bodies.back().resize(BodySize, ' ');
     }
     Connections uploads;
-    const double residentBefore = ResidentMiB();
+    [[maybe_unused]] const double residentBefore = ResidentMiB();
     for (const std::string& body : bodies) {
         auto& upload = uploads.emplace_back(std::make_unique<RawConnection>(Host(2), server.Port()));
         ASSERT_TRUE(upload->Secure());
         ASSERT_TRUE(upload->Send(Head("POST /v1/maps", stalling.ticket, BodySize)));
         ASSERT_TRUE(upload->Send(std::string_view(body).substr(0, StalledAt)));
     }
+#if !__has_feature(address_sanitizer)  // The sanitizer keeps what is freed for a while, and pads what is not.
     EXPECT_LT(ResidentMiB() - residentBefore, 16) << "the unfinished bodies of " << Uploads << " uploads";
+#endif
 
     RemotePlayer other = server.Player({}, Host(3));
     EXPECT_NO_THROW(other.AddMap("Meanwhile")) << "another host uploads as ever";

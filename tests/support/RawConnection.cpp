@@ -4,6 +4,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 #include <vector>
 
@@ -93,6 +95,11 @@ int RawConnection::StatusWithin(Milliseconds time) {
     }
     constexpr std::string_view Version = "HTTP/1.1 ";
     return answer.starts_with(Version) ? std::stoi(answer.substr(Version.size(), 3)) : 0;
+}
+
+std::string RawConnection::RequestHead(std::string_view route, const std::string& ticket, size_t bodySize) {
+    return fmt::format("{} HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n",
+                       route, ticket, bodySize);
 }
 
 size_t RawConnection::CountEndedWithin(std::span<const std::unique_ptr<RawConnection>> connections, Milliseconds time) {

@@ -27,6 +27,8 @@ public:
     /// The status of an answer whose head arrives within the time, or 0.
     int StatusWithin(Milliseconds time);
 
+    /// The head of a request with a bearer ticket and a body of that size, such as for "POST /v1/maps".
+    static std::string RequestHead(std::string_view route, const std::string& ticket, size_t bodySize = 0);
     /// How many of the connections, none of them secured, the server ends within the time.
     static size_t CountEndedWithin(std::span<const std::unique_ptr<RawConnection>> connections, Milliseconds time);
 
