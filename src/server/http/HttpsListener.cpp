@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <sys/socket.h>
 
 #include "core/Log.h"
 #include "core/ParseNumber.h"
@@ -33,9 +34,10 @@ struct Connection {
     std::unique_ptr<Exchange> exchange;           ///< The request on its way in.
 };
 
-Connection& ConnectionOf(MHD_Connection* connection) {
+/// Null only when its opening failed.
+Connection* ConnectionOf(MHD_Connection* connection) {
     const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
-    return *static_cast<Connection*>(info->socket_context);
+    return static_cast<Connection*>(info->socket_context);
 }
 
 std::string_view Header(MHD_Connection* connection, const char* name) {
@@ -88,16 +90,18 @@ void OnConnection(void* owner, MHD_Connection* connection, void** context, MHD_C
     *context = opened.release();
 } catch (const std::exception& error) {
     Log::Error("A connection failed: {}", error.what());
+    shutdown(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd, SHUT_RDWR);
 }
 
 /// The only callback that sees the target as it was sent; the library's own unescaping turns a plus into a space.
 void* OnTarget(void* owner, const char* target, MHD_Connection* connection) try {
     auto& shared = *static_cast<HttpsListener::Shared*>(owner);
-    Connection& open = ConnectionOf(connection);
-    HostTally* bodies = open.isOutsider ? &shared.bodies : nullptr;
-    open.exchange = std::make_unique<Exchange>(target ? target : "", bodies, open.host);
-    open.exchange->request.peer = open.peer;
-    return open.exchange.get();
+    Connection* open = ConnectionOf(connection);
+    if (!open) return nullptr;
+    HostTally* bodies = open->isOutsider ? &shared.bodies : nullptr;
+    open->exchange = std::make_unique<Exchange>(target ? target : "", bodies, open->host);
+    open->exchange->request.peer = open->peer;
+    return open->exchange.get();
 } catch (const std::exception& error) {
     Log::Error("A connection failed: {}", error.what());
     return nullptr;
@@ -105,10 +109,11 @@ void* OnTarget(void* owner, const char* target, MHD_Connection* connection) try 
 
 void OnCompleted(void* owner, MHD_Connection* connection, void** exchange, MHD_RequestTerminationCode) {
     auto& shared = *static_cast<HttpsListener::Shared*>(owner);
-    Connection& open = ConnectionOf(connection);
+    Connection* open = ConnectionOf(connection);
     *exchange = nullptr;
-    open.exchange.reset();
-    if (open.watched) shared.watch.Answered(*open.watched);
+    if (!open) return;
+    open->exchange.reset();
+    if (open->watched) shared.watch.Answered(*open->watched);
 }
 
 MHD_Result Receive(HttpsListener::Shared& shared, Connection& open, std::string_view piece) {
@@ -130,8 +135,9 @@ MHD_Result Answer(HttpsListener::Shared& shared, MHD_Connection* connection, Con
 MHD_Result OnRequest(void* owner, MHD_Connection* connection, const char*, const char* method, const char*,
                      const char* data, size_t* size, void** state) try {
     auto& shared = *static_cast<HttpsListener::Shared*>(owner);
-    Connection& open = ConnectionOf(connection);
-    if (!*state) return MHD_NO;
+    Connection* found = ConnectionOf(connection);
+    if (!found || !*state) return MHD_NO;
+    Connection& open = *found;
     Exchange& exchange = *open.exchange;
     if (!std::exchange(exchange.hasHead, true)) {
         ReadHead(connection, method, exchange.request);
