@@ -16,9 +16,3 @@ void HostTally::Remove(const std::string& host, size_t amount) {
     found->second -= std::min(found->second, amount);
     if (found->second == 0) held.erase(found);
 }
-
-size_t HostTally::Of(const std::string& host) const {
-    const std::lock_guard lock(mutex);
-    const auto found = held.find(host);
-    return found == held.end() ? 0 : found->second;
-}

@@ -14,10 +14,9 @@ public:
     bool TryAdd(const std::string& host, size_t amount);
     /// Gives back what `TryAdd` added.
     void Remove(const std::string& host, size_t amount);
-    size_t Of(const std::string& host) const;
 
 private:
     const size_t cap;
-    mutable std::mutex mutex;
+    std::mutex mutex;
     std::unordered_map<std::string, size_t> held;  ///< Only hosts that hold something.
 };
