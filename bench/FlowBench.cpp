@@ -4,26 +4,17 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
 
 #include "engine/objects/World.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "scene/Spawner.h"
 #include "support/GameProcess.h"
 #include "support/LocalGame.h"
+#include "support/ResidentMemory.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-/// The process's resident memory in MiB, as the kernel counts it.
-double ResidentMiB(pid_t process) {
-    std::ifstream status(fmt::format("/proc/{}/status", process));
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();

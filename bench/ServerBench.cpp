@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "core/Guid.h"
+#include "support/RawConnection.h"
+#include "support/ResidentMemory.h"
 #include "support/TestServer.h"
 
 namespace {
@@ -56,6 +58,35 @@ void ListPagesOf10000Maps(benchmark::State& state, const std::string& query) {
 void InRealTime(benchmark::internal::Benchmark* run) {
     run->Unit(benchmark::kMillisecond)->UseRealTime();
 }
+
+/// One outside host starts 300 map uploads of 2 MB and stalls each near its end. What the process holds more then,
+/// the uploads' side included; the aim is 64 MiB. Only a fresh process shows it whole: a repetition reuses what the
+/// one before it freed.
+void ResidentMemoryUnderStalledUploads(benchmark::State& state) {
+    constexpr size_t Uploads = 300, BodySize = 2'000'000, StalledAt = 1'900'000;
+    constexpr const char* Host = "127.0.0.2";
+    for (auto _ : state) {
+        TestServer server({.loopbackIsOwn = false});
+        const RemotePlayer player = server.Player({}, Host);
+        std::string body = RemotePlayer::MapUpload(NewGuid(), "Stalled", MapVisibility::Public).dump();
+        body.resize(BodySize, ' ');
+        const std::string head = RawConnection::RequestHead("POST /v1/maps", player.ticket, BodySize);
+        const double before = ResidentMiB();
+        std::vector<std::unique_ptr<RawConnection>> uploads;
+        int taken = 0;
+        for (size_t i = 0; i < Uploads; ++i) {
+            auto& upload = uploads.emplace_back(std::make_unique<RawConnection>(Host, server.Port()));
+            if (!upload->Secure()) continue;
+            ++taken;
+            upload->Send(head);
+            upload->Send(std::string_view(body).substr(0, StalledAt));
+        }
+        state.counters["heldMiB"] = ResidentMiB() - before;
+        state.counters["connections"] = taken;
+    }
+}
+
+BENCHMARK(ResidentMemoryUnderStalledUploads)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 BENCHMARK_CAPTURE(ListPagesOf10000Maps, RecentFirst, "recents")->Apply(InRealTime);
 BENCHMARK_CAPTURE(ListPagesOf10000Maps, RecentLast, "recents?cursorDate=1970-01-01T00:00:11Z&cursorId=0")

@@ -24,7 +24,8 @@ Server::Server(ServerOptions given)
     const auto certificate = Certificate::LoadOrCreate(options.dataFolder, {options.listen, options.publicHost});
     listener.emplace(options.listen, options.port, certificate,
                      HttpsListener::Handlers{[this](const Request& head) { return router.BodyLimit(head); },
-                                             [this](const Request& request) { return Answer(request); }});
+                                             [this](const Request& request) { return Answer(request); }},
+                     options.peers, options.limits);
 }
 
 Reply Server::Answer(const Request& request) {

@@ -16,6 +16,7 @@ struct ServerOptions {
     std::string publicHost;  ///< The name or address by which players reach it; empty for the one it listens on.
     AuthCodeVerifier verifyAuthCode;
     PeerRule peers;
+    ListenerLimits limits;  ///< For outside peers.
     /// Any thread may call it.
     Router::Clock clock = [] { return std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now()); };
     /// Sees every answer before it leaves and may change it, so that a test can play a server that answers badly.

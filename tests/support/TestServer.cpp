@@ -81,7 +81,7 @@ void TestServer::Start() {
 }
 
 void TestServer::Launch() {
-    ServerOptions options{.dataFolder = folder.Path(), .port = port, .peers = peers};
+    ServerOptions options{.dataFolder = folder.Path(), .port = port, .peers = peers, .limits = limits};
     options.verifyAuthCode = [](const std::string& code) {
         constexpr std::string_view Prefix = "player:";
         return code.starts_with(Prefix) ? std::optional(code.substr(Prefix.size())) : std::nullopt;

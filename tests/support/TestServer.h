@@ -62,13 +62,16 @@ private:
 class TestServer {
 public:
     /// With `{.loopbackIsOwn = false}` its limits for outsiders hold for every peer, as on a public server.
-    explicit TestServer(PeerRule peers = {}) : peers(peers) { Start(); }
+    explicit TestServer(PeerRule peers = {}, const ListenerLimits& limits = {}) : peers(peers), limits(limits) {
+        Start();
+    }
 
     /// It comes back with the same data and address.
     void Stop() { server.reset(); }
     void Start();
 
     const std::string& Url() const { return url; }
+    int Port() const { return port; }
     const std::filesystem::path& DataPath() const { return folder.Path(); }
     std::filesystem::path CertificateFile() const { return folder / Certificate::FileName; }
     Database& Store() { return server->Store(); }
@@ -94,6 +97,7 @@ private:
     void Rewrite(const Request& request, Reply& reply);
 
     const PeerRule peers;
+    const ListenerLimits limits;
     TemporaryFolder folder;
     std::atomic<int64_t> secondsAhead = 0;
     std::mutex rewritesMutex;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+
+/// How long each step of a connection may take, and what one outside host may hold of the listener. The game's own
+/// peers are held to none of it but `idle`. The README's hosting section gives the same figures.
+struct ListenerLimits {
+    /// Connections at once, of the listener's 900: a full room of 15 players behind one address, each game with twice
+    /// the 3 that one was seen to open at its busiest (its API client and its cover downloads).
+    size_t connectionsPerHost = 90;
+    /// From a connection's opening to its request's whole head, the TLS handshake included.
+    std::chrono::seconds headTime{5};
+    /// Without a byte either way, a connection is closed; a kept-alive one must also bring its next request's whole
+    /// head within this time of its last answer.
+    std::chrono::seconds idle{30};
+    /// A body may take this long before its rate is counted,
+    std::chrono::seconds bodyGrace{10};
+    /// and then must come at least this fast on average, in bytes a second: a 2 MiB map in 74 s, where the game's
+    /// own client gives up after 15 s.
+    size_t minBodyBytesPerSecond = 32 << 10;
+    /// What the unfinished bodies of one host may hold at once: four of the largest maps.
+    size_t bodyBytesPerHost = 8 << 20;
+    /// The delay that a body refused for its host's bodies asks for.
+    std::chrono::seconds crowdedRetry{10};
+};
