@@ -145,7 +145,7 @@ public:
     /// Silent: it neither shows nor logs anything.
     Answer<DTOs::TextModerationResponse> CheckText(std::string text);
     Task<bool> UpdateDisplayName(const std::string& newName);
-    /// Only the request; `AccountDeletion` does the rest.
+    /// Only the request; `AccountDeletion` does the rest. True also when the account was found deleted meanwhile.
     Task<bool> RequestAccountDeletion();
     /// After the account has been deleted: signs out and forgets the cached reward. An answer that is still on its
     /// way for the deleted account is dropped.
