@@ -177,7 +177,6 @@ private:
     Preferences& preferences;
 
     int playerDataSyncsInFlight = 0;
-    int forgottenAccounts = 0;  ///< Tells an answer that its account is gone.
     std::optional<DTOs::RewardResponse> cachedReward;
     int64_t lastRewardFetchUtc = 0;  ///< Unix milliseconds.
     Task<> rewardFetch;

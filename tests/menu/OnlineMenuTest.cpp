@@ -71,6 +71,23 @@ int CountAccounts(TestServer& server) {
     return count;
 }
 
+/// The texts of the toasts that show within the time, each once.
+std::set<std::string> ToastsWithin(Driven& game, double seconds) {
+    std::set<std::string> texts;
+    game.WaitUntil(
+        [&] {
+            const nlohmann::json widgets = game.Ask("widgets")["widgets"];
+            for (const auto& widget : widgets) {
+                const bool isToast =
+                    widget["name"].is_string() && widget["name"].get<std::string>().starts_with("Toast_");
+                if (isToast) texts.insert(widget["text"].get<std::string>());
+            }
+            return false;
+        },
+        seconds);
+    return texts;
+}
+
 constexpr const char* AccountDeletedToast = "This account has been deleted. The game starts over as a new player.";
 
 /// The cloud copies of all accounts, as the server keeps them.
@@ -357,16 +374,15 @@ TEST_F(OnlineMenuTest, AnotherDeviceOfADeletedAccountStartsOverAtItsNextRequest)
     ASSERT_TRUE(ComesToShow(game, "Deletion requested"));
     const int accounts = CountAccounts(server);
     TapSoon(*second, "Solo");
-    TapSoon(*second, "MyMaps");
-    EXPECT_TRUE(ComesToShow(*second, AccountDeletedToast));
-    EXPECT_TRUE(second->WaitUntil([&] { return second->State()["money"] == 0; }));
+    TapSoon(*second, "Recent");  // A request that shows its failure.
+    EXPECT_THAT(ToastsWithin(*second, 8), ElementsAre(AccountDeletedToast));
+    EXPECT_EQ(second->State()["money"], 0);
     EXPECT_EQ(second->State()["signedIn"], false);
     EXPECT_EQ(IdentityOf(folder.Path()), nlohmann::json::object());
-    // Told once: later requests of the deleted account say nothing more.
-    EXPECT_TRUE(second->WaitUntil([&] { return !second->Shows(AccountDeletedToast); }));
-    TapSoon(*second, "Recent");
+    // Told once: what it shows later says nothing more.
     TapSoon(*second, "MyMaps");
-    EXPECT_FALSE(second->WaitUntil([&] { return second->Shows(AccountDeletedToast); }, 3));
+    TapSoon(*second, "Recent");
+    EXPECT_THAT(ToastsWithin(*second, 3), IsEmpty());
 
     EXPECT_EQ(RowsOfAccount(server, oldId), 0);
     EXPECT_EQ(CountAccounts(server), accounts);
