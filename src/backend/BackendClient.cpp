@@ -73,7 +73,7 @@ Task<bool> BackendClient::MergeAccount(const std::string& sourceSessionTicket) {
 Task<> BackendClient::SyncData(PlayerData playerData, bool forceOverwrite) {
     const bool preferCloud = stores.storage.IsSaveUntrusted();
     const int generation = stores.sync.ChangeGeneration();
-    const int account = forgottenAccounts;
+    const int account = api->ForgottenAccounts();
     ++playerDataSyncsInFlight;
     const ScopeExit endSync([this] { --playerDataSyncsInFlight; });
 
@@ -81,7 +81,7 @@ Task<> BackendClient::SyncData(PlayerData playerData, bool forceOverwrite) {
         fmt::format("/v1/sync?forceOverwrite={}&preferCloud={}", forceOverwrite && !preferCloud, preferCloud);
     const ApiCall call{"POST", path, ToJson(PlayerDataDtoMapper::ToDto(playerData))};
     co_await api->WrapRequest(call, [&](const HttpResponse& response) {
-        if (account != forgottenAccounts) return;  // The cloud's copy was the deleted account's.
+        if (account != api->ForgottenAccounts()) return;  // The cloud's copy was the deleted account's.
         if (response.status == 409) OnSyncConflict.Raise(playerData, ReadPlayerData(response));
         // A change made while the request ran is newer than its answer.
         if (response.status != 200 || stores.sync.ChangeGeneration() != generation) return;

@@ -145,7 +145,7 @@ public:
     /// Silent: it neither shows nor logs anything.
     Answer<DTOs::TextModerationResponse> CheckText(std::string text);
     Task<bool> UpdateDisplayName(const std::string& newName);
-    /// Only the request; `AccountDeletion` does the rest.
+    /// Only the request; `AccountDeletion` does the rest. True also when the account was found deleted meanwhile.
     Task<bool> RequestAccountDeletion();
     /// After the account has been deleted: signs out and forgets the cached reward. An answer that is still on its
     /// way for the deleted account is dropped.
@@ -177,7 +177,6 @@ private:
     Preferences& preferences;
 
     int playerDataSyncsInFlight = 0;
-    int forgottenAccounts = 0;  ///< Tells an answer that its account is gone.
     std::optional<DTOs::RewardResponse> cachedReward;
     int64_t lastRewardFetchUtc = 0;  ///< Unix milliseconds.
     Task<> rewardFetch;

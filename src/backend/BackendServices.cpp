@@ -12,6 +12,7 @@ BackendServices::BackendServices(Task<ServerAddress> address, PlayerStores& stor
       account(link, client, stores, preferences, std::move(outside)),
       deletion(client, mapSync, account, stores) {
     client.SetSessionRefresher([this] { account.RefreshSession(); });
+    account.SetDeletedAccountHandler([this] { deletion.ForgetDeletedAccount(); });
     stores.level.RemoteMapDataProvider = [this](const std::string& id) { return client.GetMapData(id); };
     stores.level.RemoteFavoriteDataProvider = [this](const std::string& id) { return client.GetFavoriteData(id); };
     stores.maps.PlayFabIdProvider = [this] { return account.PlayfabID(); };

@@ -1,5 +1,8 @@
 #include "DevicesTest.h"
 
+using testing::ElementsAre;
+using testing::IsEmpty;
+
 namespace {
 
 /// Answers each request for a code when the test says so, or at once.
@@ -183,4 +186,93 @@ TEST_F(SignInTest, ABanEndsTheSessionAndShowsItsReason) {
     EXPECT_FALSE(Await(device.client.GetMyMaps()));
     EXPECT_EQ(device.menu.banReason, "Cheating");
     EXPECT_FALSE(device.client.IsLoggedIn());
+}
+
+/// Another device of a deleted account, and one whose deletion's answer was lost, forget it as the deleting one does.
+class DeletedAccountTest : public DevicesTest {
+protected:
+    /// A device that has played on the account of the custom id.
+    Device& Played(const std::string& customId) {
+        Device& device = Start(Install(customId));
+        device.stores.money.AddRegrab();
+        Await(device.client.SyncData(device.stores.sync.GetData(), false));
+        return device;
+    }
+
+    int CountAccounts() {
+        int count = 0;
+        server.Store().Read([&](Db& db) { count = db.Count("SELECT count(*) FROM accounts"); });
+        return count;
+    }
+
+    /// The regrabs of every cloud copy.
+    std::vector<int> CloudRegrabs() {
+        std::vector<int> regrabs;
+        server.Store().Read([&](Db& db) {
+            for (Rows rows = db.Query("SELECT json FROM player_data"); rows.Next();)
+                regrabs.push_back(nlohmann::json::parse(rows.Text(0))["MoneyData"]["RegrabsCount"]);
+        });
+        return regrabs;
+    }
+
+    static void ExpectStartedOver(Device& device) {
+        EXPECT_FALSE(device.client.IsLoggedIn());
+        EXPECT_EQ(device.backend.account.PlayfabID(), "");
+        EXPECT_EQ(device.Regrabs(), 0);
+        EXPECT_EQ(device.preferences.GetString("vlm_auth_mode"), "");
+        EXPECT_TRUE(device.menu.showsOfflineIcon);
+    }
+};
+
+TEST_F(DeletedAccountTest, TheOtherDeviceForgetsTheAccountAtItsNextRequestAndMakesNoNewOne) {
+    Device& deleting = Played("shared");
+    Device& other = Played("shared");
+    ASSERT_EQ(other.Regrabs(), 2);
+    ASSERT_TRUE(Await(deleting.backend.deletion.Request()));
+    const int accounts = CountAccounts();
+
+    EXPECT_FALSE(Await(other.client.GetMyMaps()));
+    Settle();
+    ExpectStartedOver(other);
+    EXPECT_EQ(CountAccounts(), accounts);
+    EXPECT_THAT(CloudRegrabs(), IsEmpty());
+    // It stays offline for the rest of the run, as the deleting device does.
+    Start(other);
+    Pass(20);
+    EXPECT_FALSE(other.client.IsLoggedIn());
+    EXPECT_EQ(CountAccounts(), accounts);
+}
+
+TEST_F(DeletedAccountTest, ADeviceThatStartsLaterForgetsTheAccountAndOnlyADeletedIdentityStartsOver) {
+    ASSERT_TRUE(Await(Played("gone").backend.deletion.Request()));
+    const int accounts = CountAccounts();
+    for (const std::string customId : {"gone", "never seen"}) {
+        SCOPED_TRACE(customId);
+        Device& device = Install(customId);
+        device.preferences.SetString("vlm_auth_mode", "anon");
+        device.preferences.SetString("vlm_playfab_id", "0123456789ABCDEF");
+        device.stores.money.AddRegrab();
+        Start(device);
+        if (customId == "gone") {
+            ExpectStartedOver(device);
+            EXPECT_EQ(device.handOvers, 0);
+            EXPECT_EQ(CountAccounts(), accounts);
+        } else {
+            EXPECT_TRUE(device.client.IsLoggedIn());
+            EXPECT_EQ(device.handOvers, 1);
+            EXPECT_THAT(CloudRegrabs(), ElementsAre(1));
+        }
+    }
+}
+
+TEST_F(DeletedAccountTest, ADeletionWhoseAnswerWasLostSucceedsWhenSentAgain) {
+    Device& device = Played("lost");
+    RemotePlayer sameSession = server.Visitor();
+    sameSession.ticket = device.client.SessionTicket();
+    sameSession.Do("POST /v1/players/deletion-request");  // The answer that never reached the device.
+
+    EXPECT_TRUE(Await(device.backend.deletion.Request()));
+    Settle();
+    ExpectStartedOver(device);
+    EXPECT_THAT(CloudRegrabs(), IsEmpty());
 }

@@ -65,6 +65,31 @@ int RowsOfAccount(TestServer& server, const std::string& accountId) {
     return rows;
 }
 
+int CountAccounts(TestServer& server) {
+    int count = 0;
+    server.Store().Read([&](Db& db) { count = db.Count("SELECT count(*) FROM accounts"); });
+    return count;
+}
+
+/// The texts of the toasts that show within the time, each once.
+std::set<std::string> ToastsWithin(Driven& game, double seconds) {
+    std::set<std::string> texts;
+    game.WaitUntil(
+        [&] {
+            const nlohmann::json widgets = game.Ask("widgets")["widgets"];
+            for (const auto& widget : widgets) {
+                const bool isToast =
+                    widget["name"].is_string() && widget["name"].get<std::string>().starts_with("Toast_");
+                if (isToast) texts.insert(widget["text"].get<std::string>());
+            }
+            return false;
+        },
+        seconds);
+    return texts;
+}
+
+constexpr const char* AccountDeletedToast = "This account has been deleted. The game starts over as a new player.";
+
 /// The cloud copies of all accounts, as the server keeps them.
 std::vector<nlohmann::json> CloudCopies(TestServer& server) {
     std::vector<nlohmann::json> copies;
@@ -75,14 +100,19 @@ std::vector<nlohmann::json> CloudCopies(TestServer& server) {
     return copies;
 }
 
-nlohmann::json Preferences(const LocalGame& game) {
-    return nlohmann::json::parse(Files::Read(game.DataPath() / "preferences.json").value());
+bool CloudHolds(TestServer& server, int money) {
+    return std::ranges::any_of(CloudCopies(server),
+                               [&](const auto& copy) { return copy["MoneyData"]["MoneyAmount"] == money; });
+}
+
+nlohmann::json Preferences(const std::filesystem::path& dataFolder) {
+    return nlohmann::json::parse(Files::Read(dataFolder / "preferences.json").value());
 }
 
 /// The sign-in's keys.
-nlohmann::json IdentityOf(const LocalGame& game) {
+nlohmann::json IdentityOf(const std::filesystem::path& dataFolder) {
     nlohmann::json identity = nlohmann::json::object();
-    const nlohmann::json preferences = Preferences(game);
+    const nlohmann::json preferences = Preferences(dataFolder);
     for (const auto& [key, value] : preferences.items()) {
         if (key.starts_with("vlm_")) identity[key] = value;
     }
@@ -258,7 +288,7 @@ TEST_F(OnlineMenuTest, ADeletedAccountLeavesNothingOnTheServerAndTheDeviceStarts
     AwaitSignIn(game);
     ASSERT_TRUE(game.WaitUntil([&] { return map->RemoteRevision > 0 && favorite->RemoteRevision > 0; }));
     const std::string oldId = OwnId();
-    const std::string oldCustomId = Preferences(game)["vlm_custom_id"];
+    const std::string oldCustomId = Preferences(game.DataPath())["vlm_custom_id"];
     other.Do("POST /v1/friends/requests/by-id", {{"TargetPlayFabId", oldId}});
     TapSoon(game, "DailyReward");
     ASSERT_TRUE(game.WaitUntil([&] { return game.State()["money"] == 50; }));
@@ -285,13 +315,13 @@ TEST_F(OnlineMenuTest, ADeletedAccountLeavesNothingOnTheServerAndTheDeviceStarts
     EXPECT_EQ(stores.sync.SyncData().revision, 0);
     EXPECT_EQ(stores.session.PlayerName(), "");
     EXPECT_EQ(OwnId(), "");
-    EXPECT_EQ(IdentityOf(game), nlohmann::json::object());
+    EXPECT_EQ(IdentityOf(game.DataPath()), nlohmann::json::object());
     EXPECT_FLOAT_EQ(stores.settings.SettingsData().musicVolume, 0.25f);
 
     game.Relaunch();
     AwaitSignIn(game);
     EXPECT_NE(OwnId(), oldId);
-    EXPECT_NE(Preferences(game)["vlm_custom_id"], oldCustomId);
+    EXPECT_NE(Preferences(game.DataPath())["vlm_custom_id"], oldCustomId);
     EXPECT_EQ(game.State()["money"], 0);
     EXPECT_THAT(game->Stores().maps.GetAllEntries(), IsEmpty());
     EXPECT_EQ(RowsOfAccount(server, oldId), 0);
@@ -306,7 +336,7 @@ TEST_F(OnlineMenuTest, AFailedDeletionRequestRemovesNothing) {
     TapSoon(game, "DailyReward");
     ASSERT_TRUE(game.WaitUntil([&] { return game.State()["money"] == 50; }));
     const std::string oldId = OwnId();
-    const nlohmann::json identity = IdentityOf(game);
+    const nlohmann::json identity = IdentityOf(game.DataPath());
     const int rowsBefore = RowsOfAccount(server, oldId);
 
     server.Stop();
@@ -317,12 +347,54 @@ TEST_F(OnlineMenuTest, AFailedDeletionRequestRemovesNothing) {
     EXPECT_THAT(TextsOf(game, "DeleteAccount"), ElementsAre("Delete account"));
     EXPECT_EQ(game.State()["money"], 50);
     EXPECT_EQ(OwnId(), oldId);
-    EXPECT_EQ(IdentityOf(game), identity);
+    EXPECT_EQ(IdentityOf(game.DataPath()), identity);
     EXPECT_THAT(game->Stores().maps.GetVisibleEntries(), ElementsAre(map));
     EXPECT_EQ(RowsOfAccount(server, oldId), rowsBefore);
     game.Relaunch();
     AwaitSignIn(game);
     EXPECT_EQ(OwnId(), oldId);
+}
+
+TEST_F(OnlineMenuTest, AnotherDeviceOfADeletedAccountStartsOverAtItsNextRequest) {
+    AwaitSignIn(game);
+    TapSoon(game, "DailyReward");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.State()["money"] == 50; }));
+    const std::string oldId = OwnId();
+    game->Backend().client.PushUnsyncedPlayerDataAsync();  // As when the game is paused.
+    ASSERT_TRUE(game.WaitUntil([&] { return CloudHolds(server, 50); }));
+    // The second device holds the same identity, as a copy of the data folder does.
+    const TemporaryFolder folder;
+    Files::Write(folder / "preferences.json", IdentityOf(game.DataPath()).dump());
+    std::optional<GameProcess> second(std::in_place, folder.Path(), server.FlagsForGame());
+    AwaitSignIn(*second);
+    ASSERT_TRUE(second->WaitUntil([&] { return second->State()["money"] == 50; }));
+    ASSERT_EQ(IdentityOf(folder.Path())["vlm_custom_id"], Preferences(game.DataPath())["vlm_custom_id"]);
+
+    Taps({"Settings", "DeleteAccount", "Delete"});
+    ASSERT_TRUE(ComesToShow(game, "Deletion requested"));
+    const int accounts = CountAccounts(server);
+    TapSoon(*second, "Solo");
+    TapSoon(*second, "Recent");  // A request that shows its failure.
+    EXPECT_THAT(ToastsWithin(*second, 8), ElementsAre(AccountDeletedToast));
+    EXPECT_EQ(second->State()["money"], 0);
+    EXPECT_EQ(second->State()["signedIn"], false);
+    EXPECT_EQ(IdentityOf(folder.Path()), nlohmann::json::object());
+    // Told once: what it shows later says nothing more.
+    TapSoon(*second, "MyMaps");
+    TapSoon(*second, "Recent");
+    EXPECT_THAT(ToastsWithin(*second, 3), IsEmpty());
+
+    EXPECT_EQ(RowsOfAccount(server, oldId), 0);
+    EXPECT_EQ(CountAccounts(server), accounts);
+    EXPECT_FALSE(CloudHolds(server, 50));
+    // Its next start is a new player's.
+    second.reset();
+    second.emplace(folder.Path(), server.FlagsForGame());
+    AwaitSignIn(*second);
+    EXPECT_EQ(CountAccounts(server), accounts + 1);
+    EXPECT_EQ(second->State()["money"], 0);
+    EXPECT_NE(IdentityOf(folder.Path())["vlm_playfab_id"], oldId);
+    EXPECT_FALSE(CloudHolds(server, 50));
 }
 
 TEST_F(OnlineMenuTest, TwoPlayersBecomeFriendsAndPart) {

@@ -9,6 +9,7 @@
 #include "core/Process.h"
 #include "engine/objects/Time.h"
 #include "engine/text/Localization.h"
+#include "server/store/Database.h"
 #include "support/LocalGame.h"
 #include "support/RoomBot.h"
 #include "support/TestServer.h"
@@ -123,6 +124,9 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return RequestIsOut(); }, 30));
     }
 
+    /// A count from the server's database, read beside the running server.
+    int Count(Sql sql, Db::Values values = {}) { return Db(folder / Database::FileName).Count(sql, values); }
+
     TemporaryFolder folder;
     Process server{{Files::ProgramFolder() / "velmora-server", "--data", folder.Path(), "--port", "0"},
                    {.pipeOutput = true}};
@@ -195,6 +199,42 @@ TEST_F(StalledServerTest, AJoinFromTheMenuStillShowsItsOverlayAndItsFailure) {
     EXPECT_TRUE(overlaid);
     EXPECT_THAT(Toasts(), ElementsAre(Localization::Text("error.network_unreachable")));
     EXPECT_EQ(game->State()["scene"], "menu");
+}
+
+TEST_F(StalledServerTest, ADeletionWhoseAnswerIsLostEndsWithTheServerAndTheDeviceAgreeing) {
+    ASSERT_TRUE(RunUntil([&] { return game->Ask("tap DailyReward")["ok"] == true; }, 30));
+    ASSERT_TRUE(RunUntil([&] { return game->State()["money"] == 50; }, 30));
+    (*game)->Backend().client.PushUnsyncedPlayerDataAsync();
+    constexpr Sql heldMoney =
+        "SELECT count(*) FROM player_data WHERE json_extract(json, '$.MoneyData.MoneyAmount') = 50";
+    ASSERT_TRUE(RunUntil([&] { return Count(heldMoney) == 1; }, 30));
+    const std::string oldId = (*game)->Backend().account.PlayfabID();
+    const int accounts = Count("SELECT count(*) FROM accounts");
+
+    game->Tap("Settings");
+    game->Tap("DeleteAccount");
+    Stall();
+    game->Tap("Delete");
+    // The HTTP client gives up after 15 s; then the server carries the request out.
+    ASSERT_TRUE(RunUntil([&] { return !Toasts().empty(); }, 30));
+    EXPECT_THAT(Toasts(), ElementsAre(Localization::Text("error.network_unreachable")));
+    EXPECT_EQ(game->State()["money"], 50);
+    Resume();
+    ASSERT_TRUE(RunUntil([&] { return Count("SELECT count(*) FROM accounts WHERE id = ?", {oldId}) == 0; }, 30));
+    ASSERT_TRUE(RunUntil([&] { return Toasts().empty(); }, 30));
+
+    // The player sends it again, which succeeds, and the device forgets the account.
+    game->Tap("DeleteAccount");
+    game->Tap("Delete");
+    ASSERT_TRUE(RunUntil([&] { return game->Shows(Localization::Text("DeleteAccountRequested")); }, 30));
+    EXPECT_THAT(Toasts(), IsEmpty());
+    EXPECT_EQ(game->State()["money"], 0);
+    EXPECT_EQ(game->State()["signedIn"], false);
+    EXPECT_EQ((*game)->Backend().account.PlayfabID(), "");
+    const auto preferences = nlohmann::json::parse(Files::Read(game->DataPath() / "preferences.json").value());
+    EXPECT_FALSE(preferences.contains("vlm_custom_id"));
+    EXPECT_EQ(Count(heldMoney), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM accounts"), accounts - 1);
 }
 
 }  // namespace

@@ -252,3 +252,49 @@ TEST_F(ServerTest, ASyncKeepsOnlySettingsThatTheSettingsScreenCanMake) {
         EXPECT_TRUE(settings.MusicVolume >= 0 && settings.MusicVolume <= 1) << sent;
     }
 }
+
+TEST_F(ServerTest, ADeletedAccountsCustomIdIsAnsweredAsDeletedAndMakesNoAccount) {
+    const auto countAccounts = [&] {
+        int count = 0;
+        server.Store().Read([&](Db& db) { count = db.Count("SELECT count(*) FROM accounts"); });
+        return count;
+    };
+    const auto login = [&](const std::string& customId, bool create) {
+        const HttpResponse answer = server.Visitor().Send("POST /account/LoginWithCustomID",
+                                                          {{"CustomId", customId}, {"CreateAccount", create}});
+        return answer.status == 200 ? 0 : json::parse(answer.body)["Code"].get<int>();
+    };
+    RemotePlayer social = server.Visitor();
+    social.ticket = social.Do("POST /account/LoginWithGooglePlayGamesServices",
+                              {{"ServerAuthCode", "player:cleo"}, {"CreateAccount", true}})["SessionTicket"];
+    ada.Do("POST /account/LinkCustomID", {{"CustomId", "ada's second device"}, {"ForceLink", true}});
+    ada.Do("POST /v1/sync", Progress(3, 40));
+    ada.Do("POST /v1/players/deletion-request");
+    const int accounts = countAccounts();
+
+    constexpr int Deleted = 1003, NotFound = 1001;
+    for (const bool create : {false, true}) {
+        EXPECT_EQ(login("ada's secret", create), Deleted) << create;
+        EXPECT_EQ(login("ada's second device", create), Deleted) << create;
+    }
+    EXPECT_EQ(login("never seen", false), NotFound);
+    EXPECT_EQ(countAccounts(), accounts);
+    server.Store().Read([&](Db& db) {
+        EXPECT_EQ(db.Count("SELECT count(*) FROM deleted_identities"), 2);
+        EXPECT_EQ(db.Count("SELECT count(*) FROM deleted_identities WHERE hash LIKE '%secret%'"), 0);
+    });
+
+    // The games platform's identity is the person's: a new account may start under it.
+    social.Do("POST /v1/players/deletion-request");
+    EXPECT_EQ(server.Visitor()
+                  .Send("POST /account/LoginWithGooglePlayGamesServices",
+                        {{"ServerAuthCode", "player:cleo"}, {"CreateAccount", true}})
+                  .status,
+              200);
+    // After a year the id is one that the server never knew, and the next deletion forgets it.
+    server.AdvanceClock(std::chrono::days(366));
+    EXPECT_EQ(login("ada's secret", false), NotFound);
+    EXPECT_EQ(login("ada's secret", true), 0);
+    server.Player().Do("POST /v1/players/deletion-request");
+    server.Store().Read([&](Db& db) { EXPECT_EQ(db.Count("SELECT count(*) FROM deleted_identities"), 1); });
+}

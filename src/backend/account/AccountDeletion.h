@@ -14,6 +14,8 @@ struct PlayerStores;
 ///     kept -> the maps and favourites gone again once a map sync that was running has ended
 ///
 /// The next start makes a new account, which receives nothing of the old. A request that fails changes nothing.
+/// Another device of the account, and this one when the answer was lost, forget it the same way once a sign-in meets
+/// the deleted identity.
 class AccountDeletion {
 public:
     AccountDeletion(BackendClient& backend, MapSyncService& mapSync, PlayFabManager& account, PlayerStores& stores)
@@ -21,10 +23,18 @@ public:
 
     /// Whether the server deleted the account; a failure has been shown.
     Task<bool> Request();
+    /// The server has said that the account is gone. The player is told once, unless they are asking for the
+    /// deletion right now.
+    Task<> ForgetDeletedAccount();
 
 private:
+    /// Once a run.
+    Task<> Forget();
+
     BackendClient& backend;
     MapSyncService& mapSync;
     PlayFabManager& account;
     PlayerStores& stores;
+    bool isRequesting = false;
+    bool isForgotten = false;
 };

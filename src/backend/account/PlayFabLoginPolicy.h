@@ -8,7 +8,7 @@ namespace PlayFabLoginPolicy {
 
 using AuthMode = PlayFabIdentity::AuthMode;
 
-enum class AnonymousErrorAction { Banned, AccountMissing, Retry };
+enum class AnonymousErrorAction { Banned, AccountMissing, AccountDeleted, Retry };
 enum class SocialErrorAction { Banned, Fatal, CredentialRejected, Retry };
 
 /// A device that has a social account must not start an empty anonymous one beside it.
@@ -31,6 +31,8 @@ constexpr bool AnonymousFallbackCanLand(AuthMode mode, bool anonymousIdClaimed, 
 
 constexpr AnonymousErrorAction ClassifyAnonymousError(AccountErrorCode error, bool allowCreate) {
     if (error == AccountErrorCode::AccountBanned) return AnonymousErrorAction::Banned;
+    // Never a retry: the server makes no account under the identity, and the device's copy belongs to nobody now.
+    if (error == AccountErrorCode::AccountDeleted) return AnonymousErrorAction::AccountDeleted;
     const bool isMissing = error == AccountErrorCode::AccountNotFound && !allowCreate;
     return isMissing ? AnonymousErrorAction::AccountMissing : AnonymousErrorAction::Retry;
 }

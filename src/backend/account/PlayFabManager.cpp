@@ -68,6 +68,8 @@ Task<> PlayFabManager::RefreshSession() {
     const AccountAnswer answer = co_await service.LoginWithCustomID(identity.CustomId(), false);
     if (deletion == Deletion::Done) {
         GiveUp();
+    } else if (answer.Is(AccountErrorCode::AccountDeleted)) {
+        OnAccountDeletedOnServer();
     } else if (answer.error) {
         Log::Warning("Session refresh failed: {}", answer.error->Report);
         Login();
@@ -93,11 +95,23 @@ void PlayFabManager::ReleaseSignIn(bool accountDeleted) {
         if (wasHeld) Login();
         return;
     }
+    ForgetIdentity();
+    GiveUp();
+}
+
+void PlayFabManager::ForgetIdentity() {
     deletion = Deletion::Done;
     delayedLoginCancellation.Cancel();
     service.SignOut();
     playfabId.clear();
     identity.Forget();
+}
+
+void PlayFabManager::OnAccountDeletedOnServer() {
+    Log::Warning("The account has been deleted on the server. Starting over as a new player at the next start.");
+    ForgetIdentity();
+    // Before the backend hears that the sign-in failed, so that a request waiting for it knows why.
+    if (onAccountDeleted) onAccountDeleted();
     GiveUp();
 }
 

@@ -45,6 +45,10 @@ public:
     /// no request of the deleted account, still on its way, reaches another; the next start makes a new account.
     /// Otherwise a sign-in that waited runs now.
     void ReleaseSignIn(bool accountDeleted);
+    /// Runs when a sign-in or a refresh learns that the server has deleted the account, from another device or by a
+    /// request of this one whose answer was lost. The installation has then forgotten its identity, as after a
+    /// deletion; the handler forgets the rest.
+    void SetDeletedAccountHandler(std::function<void()> forget) { onAccountDeleted = std::move(forget); }
 
     bool IsClientLoggedIn() const { return service.IsClientLoggedIn(); }
     /// The account's id; empty until the first sign-in.
@@ -95,6 +99,8 @@ private:
     IAccountMenu* Menu() const { return uiMenuExists && *uiMenuExists ? uiMenu : nullptr; }
     bool IsAttempting() const { return attemptInFlight && !attemptInFlight->Finished; }
     void FinishAttempt();
+    void ForgetIdentity();
+    void OnAccountDeletedOnServer();
     void OnLoginSuccess(const LoginResult& login, bool isSocial, const std::string& mergeTicket, Step followUp);
     void OnPlayerBanned(const AccountError& error);
     void ScheduleRetry(const char* subject, const AccountError& error);
@@ -142,4 +148,5 @@ private:
     enum class Deletion { None, Pending, Done } deletion = Deletion::None;
     bool isSignInHeld = false;  ///< A sign-in waits for the deletion's outcome.
     CancellationSource delayedLoginCancellation;
+    std::function<void()> onAccountDeleted;
 };

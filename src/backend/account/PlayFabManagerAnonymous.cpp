@@ -69,6 +69,7 @@ void PlayFabManager::OnAnonymousLoginError(const AccountError& error, bool allow
     switch (ClassifyAnonymousError(error.Code, allowCreate)) {
         case AnonymousErrorAction::Banned: return OnPlayerBanned(error);
         case AnonymousErrorAction::Retry: return ScheduleRetry("login", error);
+        case AnonymousErrorAction::AccountDeleted: return OnAccountDeletedOnServer();
         case AnonymousErrorAction::AccountMissing: break;
     }
     if (spare) {

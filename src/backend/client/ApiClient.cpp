@@ -19,6 +19,11 @@ void ApiClient::SetSession(std::string ticket) {
     if (refresh) refresh->TrySetResult(IsLoggedIn());
 }
 
+void ApiClient::ForgetAccount() {
+    ++forgottenAccounts;
+    SetSession({});
+}
+
 Task<HttpResponse> ApiClient::SendWithTicket(HttpRequest request) {
     if (IsLoggedIn()) request.headers.push_back("Authorization: Bearer " + sessionTicket);
     if (isAdmin) request.headers.push_back("IsAdmin: true");
@@ -53,6 +58,7 @@ Task<HttpResponse> ApiClient::SendRequestAsync(HttpRequest request) {
 
 Task<bool> ApiClient::WrapRequest(ApiCall call, std::function<void(const HttpResponse&)> read) {
     if (!IsLoggedIn()) co_return false;
+    const int account = forgottenAccounts;
     std::optional<LoadingHandle> loading;
     if (!call.silent) loading.emplace(LoadingOverlay::Scope(call.mode, call.caption));
     try {
@@ -65,7 +71,9 @@ Task<bool> ApiClient::WrapRequest(ApiCall call, std::function<void(const HttpRes
         read(response);
         co_return true;
     } catch (const std::exception& failure) {
-        ReportFailure(failure, !call.silent && (call.reportErrors || call.mode == LoadingMode::Hard));
+        const bool isShown = call.reportErrors || call.mode == LoadingMode::Hard;
+        // A failure of an account that has since been found deleted: the player has been told of that instead.
+        ReportFailure(failure, !call.silent && account == forgottenAccounts && isShown);
         co_return false;
     }
 }

@@ -37,6 +37,11 @@ public:
     const std::string& SessionTicket() const { return sessionTicket; }
     /// An empty ticket signs out.
     void SetSession(std::string ticket);
+    /// Signs out of an account that is gone. A request of it that fails then says nothing more: the player has been
+    /// told.
+    void ForgetAccount();
+    /// Tells an answer that its account is gone.
+    int ForgottenAccounts() const { return forgottenAccounts; }
 
     /// Only tells the server which buttons this client shows.
     void UpdateRole(bool value) { isAdmin = value; }
@@ -89,5 +94,6 @@ private:
     ServerLink& link;
     std::string sessionTicket;
     bool isAdmin = false;
+    int forgottenAccounts = 0;
     std::optional<CompletionSource<bool>> refresh;
 };

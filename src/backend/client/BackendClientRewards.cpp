@@ -29,9 +29,9 @@ Task<> BackendClient::RequestDailyReward(bool claimReward) {
                         .json = ToJson(DTOs::ClaimDailyRewardRequest{true, lastShopOpenTime}),
                         .reportErrors = true};
     co_await api->WrapRequest(
-        claimReward ? claim : status, [this, account = forgottenAccounts](const HttpResponse& response) {
+        claimReward ? claim : status, [this, account = api->ForgottenAccounts()](const HttpResponse& response) {
             const auto reward = ApiClient::Require(ApiClient::ReadJson<DTOs::RewardResponse>(response));
-            if (account != forgottenAccounts) return;
+            if (account != api->ForgottenAccounts()) return;
             cachedReward = reward;
             lastRewardFetchUtc = Time::UtcMillis();
             if (reward.RewardGranted && reward.RewardAmount > 0) stores.money.UpdateMoney(reward.RewardAmount);

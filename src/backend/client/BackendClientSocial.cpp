@@ -169,13 +169,20 @@ Task<bool> BackendClient::UpdateDisplayName(const std::string& newName) {
 }
 
 Task<bool> BackendClient::RequestAccountDeletion() {
-    return api->Perform({.method = "POST", .path = "/v1/players/deletion-request", .mode = LoadingMode::Hard});
+    const int account = api->ForgottenAccounts();
+    bool isDeleted = false;
+    const ApiCall call{.method = "POST", .path = "/v1/players/deletion-request", .mode = LoadingMode::Hard};
+    co_await api->WrapRequest(call, [&](const HttpResponse& response) {
+        // A 401 whose refresh found the account deleted already: an earlier request did it, and its answer was lost.
+        if (account == api->ForgottenAccounts()) EnsureSuccess(response);
+        isDeleted = true;
+    });
+    co_return isDeleted;
 }
 
 void BackendClient::ForgetAccount() {
-    ++forgottenAccounts;
     cachedReward.reset();
     lastRewardFetchUtc = 0;
-    OnLoginFailed();
+    api->ForgetAccount();
     OnAccountForgotten.Raise();
 }

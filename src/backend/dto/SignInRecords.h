@@ -11,6 +11,8 @@ enum class AccountErrorCode {
     InvalidParams = 1000,
     AccountNotFound = 1001,
     AccountBanned = 1002,
+    /// The identity's account has been deleted: the device forgets it, and the server makes no account under it.
+    AccountDeleted = 1003,
     AccountAlreadyLinked = 1011,
     LinkedAccountAlreadyClaimed = 1012,
     ServiceUnavailable = 1123,  ///< Also stands for no answer at all.

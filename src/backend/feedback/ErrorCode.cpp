@@ -35,6 +35,7 @@ std::string_view ErrorCatalog::GetKey(ErrorCode code) {
         case ErrorCode::AddressRejected: return "error.address_rejected";
         case ErrorCode::FriendRequestUnavailable: return "error.friend_request_unavailable";
         case ErrorCode::FriendRequestCooldown: return "error.friend_request_cooldown";
+        case ErrorCode::AccountDeleted: return "error.account_deleted";
     }
     return "error.unknown";
 }

@@ -37,6 +37,7 @@ enum class ErrorCode {
     AddressRejected = 28,
     FriendRequestUnavailable = 29,
     FriendRequestCooldown = 30,
+    AccountDeleted = 31,
 };
 
 namespace ErrorCatalog {

@@ -59,6 +59,19 @@ void Accounts::Link(Db& db, const std::string& accountId, IdentityKind kind, std
     db.Execute("INSERT OR REPLACE INTO identities VALUES (?, ?, ?)", {kind, Sha256Hex(identity), accountId});
 }
 
+void Accounts::Delete(Db& db, const std::string& accountId, UtcTime now) {
+    db.Execute("DELETE FROM deleted_identities WHERE deleted <= ?", {UtcTime(now - DeletedIdentityRetention)});
+    db.Execute(
+        "INSERT OR REPLACE INTO deleted_identities SELECT kind, hash, ? FROM identities WHERE account = ? AND kind = ?",
+        {now, accountId, IdentityKind::CustomId});
+    db.Execute("DELETE FROM accounts WHERE id = ?", {accountId});
+}
+
+bool Accounts::WasDeleted(Db& db, IdentityKind kind, std::string_view identity, UtcTime now) {
+    return db.Count("SELECT count(*) FROM deleted_identities WHERE kind = ? AND hash = ? AND deleted > ?",
+                    {kind, Sha256Hex(identity), UtcTime(now - DeletedIdentityRetention)}) > 0;
+}
+
 std::string Accounts::OpenSession(Db& db, const std::string& accountId, std::string_view deviceKey, UtcTime now) {
     db.Execute("DELETE FROM sessions WHERE expires <= ?", {now});
     db.Execute(

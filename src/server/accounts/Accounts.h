@@ -16,6 +16,9 @@ enum class IdentityKind { CustomId, GooglePlayGames, GameCenter };
 namespace Accounts {
 
 constexpr std::chrono::hours TicketLifetime{24};
+/// How long a deleted account's custom ids are remembered: long enough for a device that was put away to come back
+/// and learn of the deletion. A device that comes later is one that this server never knew.
+constexpr std::chrono::days DeletedIdentityRetention{365};
 
 /// The id of a new account with a generated name.
 std::string Create(Db& db);
@@ -29,6 +32,12 @@ std::optional<std::string> FindByName(Db& db, std::string_view displayName);
 std::optional<std::string> FindByIdentity(Db& db, IdentityKind kind, std::string_view identity);
 /// Takes the identity away from any other account.
 void Link(Db& db, const std::string& accountId, IdentityKind kind, std::string_view identity);
+
+/// Deletes the account with all that it owns, and remembers its custom ids. A games platform's identity is the
+/// person's rather than the installation's, so it stays free for a new account.
+void Delete(Db& db, const std::string& accountId, UtcTime now);
+/// Whether the identity belonged to an account deleted within `DeletedIdentityRetention`.
+bool WasDeleted(Db& db, IdentityKind kind, std::string_view identity, UtcTime now);
 
 /// A new ticket. A session without a device key counts as a device of its own.
 std::string OpenSession(Db& db, const std::string& accountId, std::string_view deviceKey, UtcTime now);

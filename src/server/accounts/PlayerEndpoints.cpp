@@ -68,7 +68,7 @@ Reply Merge(Call& call) {
 }
 
 Reply Delete(Call& call) {
-    call.db.Execute("DELETE FROM accounts WHERE id = ?", {call.Me()});
+    Accounts::Delete(call.db, call.Me(), call.now);
     return {};
 }
 

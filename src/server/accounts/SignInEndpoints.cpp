@@ -38,6 +38,10 @@ public:
         const std::string identity = IdentityOf(request, kind);
         auto id = Accounts::FindByIdentity(call.db, kind, identity);
         if (!id) {
+            // Told apart from an identity never seen, so that the device forgets the account instead of handing its
+            // copy of the deleted progress to a new one.
+            if (Accounts::WasDeleted(call.db, kind, identity, call.now))
+                Fail(AccountDeleted, "The account was deleted");
             if (!request.CreateAccount) Fail(AccountNotFound, "User not found");
             if (peers.IsOutsider(call.request.peer)) newAccountsByAddress.Admit(call.request.peer, call.now);
             id = Accounts::Create(call.db);

@@ -22,6 +22,16 @@ CREATE TABLE IF NOT EXISTS identities (
 ) WITHOUT ROWID;
 CREATE INDEX IF NOT EXISTS identities_by_account ON identities (account);
 
+-- The custom ids of deleted accounts, hashed as in identities, with the time of the deletion and nothing of the
+-- player's: a device that still holds one is told that its account is gone, and no account is made under it.
+CREATE TABLE IF NOT EXISTS deleted_identities (
+    kind INTEGER NOT NULL,
+    hash TEXT NOT NULL,
+    deleted INTEGER NOT NULL,
+    PRIMARY KEY (kind, hash)
+) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS deleted_identities_by_date ON deleted_identities (deleted);
+
 CREATE TABLE IF NOT EXISTS sessions (
     hash TEXT PRIMARY KEY,
     account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
