@@ -294,10 +294,12 @@ private:
     }
 
     /// What the endpoints' parameters name. Only the sign-in must succeed: what an input has done before may leave
-    /// the rest refused, which then stays as it was.
+    /// the rest refused, which then stays as it was. Each time under new custom ids, since a deleted account's stay
+    /// refused.
     void SetUp() {
-        const auto me = SignInAs("fuzzer");
-        const auto other = SignInAs("other");
+        ++generation;
+        const auto me = SignInAs(fmt::format("fuzzer {}", generation));
+        const auto other = SignInAs(fmt::format("other {}", generation));
         ids.me = me.PlayFabId;
         ids.ticket = me.SessionTicket;
         ids.other = other.PlayFabId;
@@ -321,6 +323,7 @@ private:
     RoomService rooms;
     Router router;
     Ids ids;
+    int generation = 0;  ///< Of the signed-in accounts.
     std::map<std::string, std::string> examples;
     std::vector<std::string> routes;
 };
