@@ -8,7 +8,7 @@ velmora_module(core/image USES core LIBS webp stb)
 velmora_module(scene/level FUZZED USES core)
 velmora_module(cosmetics/model FUZZED USES core scene/level)
 velmora_module(online/protocol FUZZED USES scene/level cosmetics/model LIBS icu)
-velmora_module(backend/dto FUZZED USES scene/level cosmetics/model online/protocol)
+velmora_module(backend/dto FUZZED USES scene/level cosmetics/model online/protocol core/image)
 
 velmora_module(server USES backend/dto core/image LIBS microhttpd sqlite openssl icu)
 

@@ -42,4 +42,13 @@ TEST(ImageCodec, RefusesOversizedBrokenAndForeignFiles) {
     EXPECT_FALSE(ImageCodec::Decode({}));
 }
 
+TEST(ImageCodec, AWebPIsDecodedOnlyWithinTheSizeAsked) {
+    const std::string wide = ImageCodec::EncodeWebP(Bitmap(641, 360));
+    EXPECT_EQ(ImageCodec::WebPSize(wide), (ImageCodec::Size{641, 360}));
+    EXPECT_FALSE(ImageCodec::DecodeWebP(wide, {640, 360}));
+    EXPECT_TRUE(ImageCodec::DecodeWebP(wide, {641, 360}));
+    EXPECT_FALSE(ImageCodec::DecodeWebP(ImageCodec::EncodeWebP(Bitmap(640, 361)), {640, 360}));
+    EXPECT_FALSE(ImageCodec::WebPSize(ImageFile("red-over-blue.png")));
+}
+
 }  // namespace

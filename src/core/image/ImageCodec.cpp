@@ -31,10 +31,20 @@ void Append(void* file, void* data, int size) {
 
 }  // namespace
 
+std::optional<ImageCodec::Size> ImageCodec::WebPSize(std::string_view bytes) {
+    Size size;
+    if (!WebPGetInfo(DataOf(bytes), bytes.size(), &size.width, &size.height)) return std::nullopt;
+    return size;
+}
+
 std::optional<Bitmap> ImageCodec::DecodeWebP(std::string_view bytes) {
-    int width = 0;
-    int height = 0;
-    if (!WebPGetInfo(DataOf(bytes), bytes.size(), &width, &height) || !IsAcceptable(width, height)) return std::nullopt;
+    return DecodeWebP(bytes, {MaxSide, MaxSide});
+}
+
+std::optional<Bitmap> ImageCodec::DecodeWebP(std::string_view bytes, Size largest) {
+    const std::optional<Size> size = WebPSize(bytes);
+    if (!size || !IsAcceptable(size->width, size->height) || !largest.Holds(*size)) return std::nullopt;
+    const auto [width, height] = *size;
     Bitmap bitmap(width, height);
     const bool decoded = WebPDecodeRGBAInto(DataOf(bytes), bytes.size(), bitmap.Bytes(), bitmap.Pixels().size_bytes(),
                                             bitmap.RowBytes());

@@ -15,7 +15,21 @@ constexpr int MaxSide = 4096;
 /// The WebP quality of map covers.
 constexpr float CoverQuality = 75;
 
+/// A picture's width and height in pixels.
+struct Size {
+    int width = 0;
+    int height = 0;
+
+    bool Holds(const Size& other) const { return other.width <= width && other.height <= height; }
+    bool operator==(const Size&) const = default;
+};
+
+/// The size that a WebP file's header gives, read without decoding it; nothing when the bytes are no WebP file.
+std::optional<Size> WebPSize(std::string_view bytes);
+
 std::optional<Bitmap> DecodeWebP(std::string_view bytes);
+/// Only a picture that fits within `largest`: a file of a few hundred bytes may say that it holds 4096 by 4096.
+std::optional<Bitmap> DecodeWebP(std::string_view bytes, Size largest);
 std::optional<Bitmap> DecodePngOrJpeg(std::string_view bytes);
 /// Whichever of the three formats it is.
 std::optional<Bitmap> Decode(std::string_view bytes);

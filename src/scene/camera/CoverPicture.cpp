@@ -1,12 +1,13 @@
 #include "scene/camera/CoverPicture.h"
 
+#include "backend/dto/PictureLimits.h"
 #include "core/Log.h"
-#include "core/image/ImageCodec.h"
 #include "engine/render/Camera.h"
 
 namespace {
 
-const PixelSize CoverSize{640, 360};
+constexpr auto Cover = VelmoraShared::Validation::PictureLimits::Cover;
+const PixelSize CoverSize{Cover.width, Cover.height};
 
 }  // namespace
 
