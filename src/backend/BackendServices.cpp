@@ -10,7 +10,7 @@ BackendServices::BackendServices(Task<ServerAddress> address, PlayerStores& stor
       client(link, stores, preferences),
       mapSync(client, stores),
       account(link, client, stores, preferences, std::move(outside)),
-      deletion(client, mapSync, account, stores) {
+      deletion(client, mapSync, account, stores, preferences) {
     client.SetSessionRefresher([this] { account.RefreshSession(); });
     account.SetDeletedAccountHandler([this] { deletion.ForgetDeletedAccount(); });
     stores.level.RemoteMapDataProvider = [this](const std::string& id) { return client.GetMapData(id); };

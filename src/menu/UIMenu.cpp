@@ -37,6 +37,7 @@ void UIMenu::Start() {
     stores.adjustments.LoadLevelAdjustments(stores.level, false);
     stores.adjustments.ApplyLevelAdjustments();
     stores.session.SetIsTutorialMode(TutorialVariant::None);
+    services.backend.deletion.TellIfUntold();
     services.backend.account.StartPlayfab(*this);
 }
 

@@ -397,6 +397,26 @@ TEST_F(OnlineMenuTest, AnotherDeviceOfADeletedAccountStartsOverAtItsNextRequest)
     EXPECT_FALSE(CloudHolds(server, 50));
 }
 
+TEST_F(OnlineMenuTest, ADeletionThatADeviceLearnsAtItsQuitIsToldAtItsNextStartOnce) {
+    AwaitSignIn(game);
+    const TemporaryFolder folder;
+    Files::Write(folder / "preferences.json", IdentityOf(game.DataPath()).dump());
+    std::optional<GameProcess> second(std::in_place, folder.Path(), server.FlagsForGame());
+    AwaitSignIn(*second);
+    Taps({"Settings", "DeleteAccount", "Delete"});
+    ASSERT_TRUE(ComesToShow(game, "Deletion requested"));
+    // It asks nothing more until its quit, whose sync meets the deleted account.
+    second.reset();
+    ASSERT_EQ(IdentityOf(folder.Path()), nlohmann::json::object());
+
+    second.emplace(folder.Path(), server.FlagsForGame());
+    EXPECT_THAT(ToastsWithin(*second, 6), ElementsAre(AccountDeletedToast));
+    second.reset();
+    second.emplace(folder.Path(), server.FlagsForGame());
+    AwaitSignIn(*second);
+    EXPECT_THAT(ToastsWithin(*second, 3), IsEmpty());
+}
+
 TEST_F(OnlineMenuTest, TwoPlayersBecomeFriendsAndPart) {
     const TemporaryFolder folder;
     GameProcess second(folder.Path(), server.FlagsForGame());
