@@ -2,6 +2,7 @@
 
 #include "backend/sync/TimeManager.h"
 #include "core/Files.h"
+#include "menu/MenuPlayer.h"
 #include "server/accounts/SyncRule.h"
 #include "support/LocalGame.h"
 #include "support/TestServer.h"
@@ -11,6 +12,8 @@
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::MatchesRegex;
 
 void AwaitFirstSync(LocalGame& game) {
     ASSERT_TRUE(game.WaitUntil([&]() -> bool { return game.State()["signedIn"]; }));
@@ -46,6 +49,18 @@ std::optional<CloudCopy> StoredCopy(TestServer& server, const std::string& accou
     std::optional<CloudCopy> copy;
     server.Store().Read([&](Db& db) { copy = CloudCopy::Load(db, accountId); });
     return copy;
+}
+
+/// What a broken server puts in an int.
+constexpr int Overlarge = std::numeric_limits<int>::max();
+
+/// Every visible text holds numbers within the game's rules, and none as large as that.
+void ExpectNoOverlargeNumber(Driven& game) {
+    const nlohmann::json answer = game.Do("widgets");
+    for (const auto& widget : answer["widgets"]) {
+        const std::string text = widget["text"];
+        EXPECT_EQ(text.find(std::to_string(Overlarge)), std::string::npos) << text;
+    }
 }
 
 }  // namespace
@@ -103,4 +118,61 @@ TEST(BadAnswersTest, AServerClockFarFromAnyDateLeavesTheSavesTimesRealHereAndInT
         EXPECT_EQ(cloud->data.SyncData->LastSaveUtcTime, here) << told;
         EXPECT_EQ(cloud->data.MoneyData.value().RegrabsCount, 1) << told;
     }
+}
+
+TEST(BadAnswersTest, NumbersPastTheGamesRulesAreHeldToTheRewardTheRoomAndTheShop) {
+    using nlohmann::json;
+    using namespace MenuPlayer;
+    const UtcTime now = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+    const struct {
+        std::string route;
+        std::function<void(json&)> spoil;
+    } answers[]{
+        {"GET /v1/dailyreward",
+         [](json& reward) {
+             reward["SecondsRemaining"] = Overlarge;
+             reward["NextRewardAmount"] = Overlarge;
+             reward["ShopNotificationCount"] = Overlarge;
+         }},
+        {"GET /v1/rooms",
+         [](json& rooms) {
+             rooms = json::array({{{"Id", "room"}, {"Port", 1}, {"MapName", "Crowded"}, {"PlayerCount", Overlarge}}});
+         }},
+        {"GET /v1/shop",
+         [&](json& page) {
+             page["Items"][0]["ExpirationUtc"] = "9999-12-31T23:59:59Z";
+             page["Items"][1]["ExpirationUtc"] = "1970-01-01T00:00:00Z";
+             page["Items"][2]["ExpirationUtc"] = FormatIso8601(now + 2h);
+         }},
+    };
+    TestServer server;
+    for (const auto& [route, spoil] : answers) {
+        server.RewriteAnswers(route, [&spoil](Reply& reply) {
+            json body = json::parse(reply.body);
+            spoil(body);
+            reply.body = body.dump();
+        });
+    }
+    LocalGame game(server.OptionsForGame());
+    AwaitSignIn(game);
+
+    EXPECT_TRUE(ComesToShow(game, "99")) << "the badge counts no more offers than a shop holds";
+    ASSERT_TRUE(game.WaitUntil([&] { return !TextsOf(game, "DailyRewardText").empty(); }));
+    EXPECT_THAT(TextsOf(game, "DailyRewardText"),
+                ElementsAre(MatchesRegex("Daily reward\n\\+50 §\nin (24:00:00|23:59:5.)")));
+    ExpectNoOverlargeNumber(game);
+
+    TapSoon(game, "Shop");
+    ASSERT_TRUE(ComesToShow(game, "Party hat"));
+    EXPECT_THAT(TextsOf(game, "OfferTitle"), ElementsAre("Party hat", "Wings of the week"))
+        << "the offer that ended in 1970 is gone";
+    EXPECT_THAT(TextsOf(game, "OfferCountdown"), ElementsAre(MatchesRegex("0[12]:[0-5][0-9]:[0-5][0-9]")))
+        << "an end in 9999 shows no countdown";
+    ExpectNoOverlargeNumber(game);
+    TapSoon(game, "Back");
+
+    TapSoon(game, "Online");
+    ASSERT_TRUE(ComesToShow(game, "Crowded"));
+    EXPECT_TRUE(game.Shows("15")) << "a room holds 15 players";
+    ExpectNoOverlargeNumber(game);
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/Files.h"
+#include "core/json/ContentNode.h"
 #include "cosmetics/ads/GoogleAdMobController.h"
 #include "cosmetics/ads/HouseCardAds.h"
 #include "cosmetics/colors/ColorPickerController.h"
@@ -331,6 +332,62 @@ TEST_F(WardrobeAndShopTest, EveryKindOfOfferIsTaken) {
     EXPECT_EQ(Stores().characterSelection.GetSelectionIndex(CharacterCategory::BACKPACK), 4);
     ASSERT_TRUE(game.WaitUntil([&] { return fs::exists(browser / "xdg-open.got"); }));
     EXPECT_THAT(TextsOf(game, "OfferAction"), ElementsAre("Unlocked", "Unlocked", "Visit")) << "a link stays a link";
+}
+
+TEST_F(WardrobeAndShopTest, OffersOfLooksThatTheCatalogueLacksAreNotOfferedAndNothingUnknownIsSaved) {
+    using nlohmann::json;
+    const struct Grant {
+        int gender, category, index;
+        json Json() const { return {{"Gender", gender}, {"CharacterCategory", category}, {"Index", index}}; }
+    } unknown[]{{9, 0, 1}, {0, 99, 1}, {1, 200, 1}, {0, 0, std::numeric_limits<int>::max()}};
+    const auto offer = [](const std::string& title, const json& grants) {
+        return json{{"Id", title},
+                    {"Title", title},
+                    {"ShopItemCosmetics", grants},
+                    {"ButtonText", "Take"},
+                    {"UnlockType", "Free"}};
+    };
+    server.RewriteAnswers("GET /v1/shop", [&](Reply& reply) {
+        json page = json::parse(reply.body);
+        page["Items"].insert(page["Items"].begin(),
+                             offer("Some", json::array({unknown[2].Json(), Grant{0, 0, 11}.Json()})));
+        for (const Grant& grant : unknown) page["Items"].push_back(offer("Nothing", json::array({grant.Json()})));
+        reply.body = page.dump();
+    });
+    Taps({"Shop"});
+    ASSERT_TRUE(ComesToShow(game, "Take"));
+    std::set<std::string> offered;
+    for (const int notches : {0, 10}) {
+        Scroll(game, notches);
+        for (std::string& title : TextsOf(game, "OfferTitle")) offered.insert(std::move(title));
+    }
+    EXPECT_THAT(offered, ElementsAre("Jet pack", "Party hat", "Some", "Wings of the week"));
+    Scroll(game, -10);
+    Taps({"Take"});
+    EXPECT_TRUE(Owns(CharacterCategory::HAT, 11)) << "of an offer, the looks that exist are granted";
+    EXPECT_EQ(Stores().characterSelection.GetSelectionIndex(CharacterCategory::HAT), 11);
+
+    const auto catalog = CharacterDefinitionsSO::Read(ContentNode::Load("cosmetics/catalog.json"));
+    const json file = json::parse(Files::Read(game.DataPath() / "LocalData/cosmeticInventories.vlm").value());
+    const json saved = json::parse(file["payload"].get<std::string>());
+    ASSERT_FALSE(saved["inventories"].empty());
+    for (const json& inventory : saved["inventories"]) {
+        for (const json& owned : inventory["categoryInventories"]) {
+            for (const int index : owned["unlockedItemIndices"]) {
+                EXPECT_TRUE(catalog.HasItem(static_cast<Gender>(inventory["gender"].get<int>()),
+                                            static_cast<CharacterCategory>(owned["category"].get<int>()), index))
+                    << owned;
+            }
+        }
+    }
+
+    // A sync from a game with a larger catalogue may bring looks that this one lacks: they stay owned, unseen.
+    for (const auto& [gender, category, index] : unknown) {
+        Stores().inventories.Unlock(static_cast<Gender>(gender), static_cast<CharacterCategory>(category), index);
+    }
+    Taps({"Back", "Wardrobe", "Category 0", "ApplyLook", "Shop"});
+    Scroll(game, -10);
+    EXPECT_THAT(TextsOf(game, "OfferAction"), ElementsAre("Unlocked", "Get it", "Watch"));
 }
 
 TEST_F(WardrobeAndShopTest, TheShopSpeaksTheLanguageThatThePlayerChoseMeanwhile) {

@@ -171,8 +171,13 @@ TEST_F(ServerTest, TheShopServesItsFileInPagesAndSurvivesABrokenOne) {
         {"Item": {"Id": "b"}, "PublishedUtc": "2020-01-01T00:00:00Z"}])");
     server.MakeAdmin(ada.id);
     ada.Do("POST /v1/shop/refresh");
-    Files::Write(server.DataPath() / "shop.json", "[{");
-    EXPECT_EQ(ada.Send("POST /v1/shop/refresh").status, 500);
+    // Broken, or past the shop's rules: more offers than the badge can count, a round longer than any offer runs.
+    const json manyOffers = std::vector(ShopRules::MostOffers + 1, json{{"Item", {{"Id", "one"}}}});
+    for (const std::string& broken : {std::string("[{"), manyOffers.dump(),
+                                      std::string(R"([{"Item": {"Id": "monthly"}, "RenewsEveryDays": 30}])")}) {
+        Files::Write(server.DataPath() / "shop.json", broken);
+        EXPECT_EQ(ada.Send("POST /v1/shop/refresh").status, 500) << broken.substr(0, 60);
+    }
 
     const json first = ben.Do("GET /v1/shop?lang=de&limit=1");
     EXPECT_THAT(Column(first["Items"], "Title"), ElementsAre("Hut"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -50,6 +51,15 @@ struct ClaimDailyRewardRequest {
     int64_t LastShopOpenTime = 0;  ///< Unix milliseconds, or 0 for never.
     RECORD_FIELDS(Claim, LastShopOpenTime)
 };
+
+/// What the daily reward gives and how often: the server grants by it, and the game believes no more of an answer.
+namespace DailyRewardRules {
+
+constexpr int Amount = 50;  ///< Coins, the same every day.
+constexpr std::chrono::hours Interval{24};
+constexpr int IntervalSeconds = std::chrono::seconds(Interval).count();
+
+}  // namespace DailyRewardRules
 
 struct RewardResponse {
     int SecondsRemaining = 0;  ///< Until the next claim, which is open at 0 or less.

@@ -6,6 +6,17 @@
 // The shop's feed.
 namespace Velmora::Domain {
 
+/// The shop's own limits, which its server keeps and the game holds an answer to.
+namespace ShopRules {
+
+/// Offers on sale at once; the shop button's badge has room for two digits.
+constexpr int MostOffers = 99;
+/// The longest that an offer runs, the round of the weekly one. An end further off is no end that a countdown can
+/// honestly show.
+constexpr std::chrono::days LongestOffer{7};
+
+}  // namespace ShopRules
+
 /// One offer.
 struct ShopItem {
     std::string Id;
@@ -36,3 +47,4 @@ struct ShopItemsPage {
 using Velmora::Domain::ShopItem;
 using Velmora::Domain::ShopItemCosmetic;
 using Velmora::Domain::ShopItemsPage;
+namespace ShopRules = Velmora::Domain::ShopRules;

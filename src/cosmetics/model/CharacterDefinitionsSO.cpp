@@ -39,3 +39,10 @@ const CharacterDefinitionSO& CharacterDefinitionsSO::GetDefinitionOrFallback(Gen
     if (const auto* fallback = GetDefinition(Gender::MALE)) return *fallback;
     throw std::out_of_range("The cosmetic catalogue has no MALE definition");
 }
+
+bool CharacterDefinitionsSO::HasItem(Gender gender, CharacterCategory category, int index) const {
+    const CharacterDefinitionSO* definition = GetDefinition(gender);
+    const auto* items =
+        definition ? FindBy(definition->categories, &CategoryDefinitionSO::Category, category) : nullptr;
+    return items && FindBy(items->items, &CosmeticItem::index, index);
+}

@@ -86,6 +86,8 @@ struct CharacterDefinitionsSO {
     const CharacterDefinitionSO* GetDefinition(Gender gender) const;
     /// A gender that the catalogue lacks gets the `MALE` definition.
     const CharacterDefinitionSO& GetDefinitionOrFallback(Gender gender) const;
+    /// Whether an item of that index exists for the gender in the category, with no fallback.
+    bool HasItem(Gender gender, CharacterCategory category, int index) const;
     const std::vector<CountryTextureSO>& GetAllCountryTextures() const { return countryTextures; }
 };
 

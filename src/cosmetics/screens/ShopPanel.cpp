@@ -1,5 +1,6 @@
 #include "cosmetics/screens/ShopPanel.h"
 
+#include "backend/dto/AnswerLimits.h"
 #include "core/Unicode.h"
 #include "core/math/Rotation.h"
 #include "cosmetics/ads/GoogleAdMobController.h"
@@ -41,13 +42,16 @@ Task<ShopItemsDataSource::Page> ShopItemsDataSource::LoadMoreData() {
     co_return co_await fetch.Run([this] { return FetchPage(); });
 }
 
+/// Expiries are judged by the server's clock, which set them, or by the device's while it has not told its own.
 Task<ShopItemsDataSource::Page> ShopItemsDataSource::FetchPage() {
-    const auto page = co_await backend.GetShopItems(cursor, PageSize);
+    auto page = co_await backend.client.GetShopItems(cursor, PageSize);
     Page offers;
     if (!page) {
         hasMoreData = false;
         co_return offers;
     }
+    const int64_t now = (co_await backend.time.GetServerUnixTimeAsync()).value_or(Time::UtcMillis());
+    VelmoraShared::Validation::HoldToLimits(*page, UtcTime(std::chrono::milliseconds(now)), catalog);
     cursor = page->NextCursor;
     hasMoreData = page->HasMore && !page->NextCursor.empty();
     for (const ShopItem& item : page->Items) offers.push_back(std::make_shared<ShopItem>(item));
@@ -78,7 +82,7 @@ void ShopPanel::OnEnable() {
         return;
     }
     if (!dataSource) {
-        dataSource = std::make_shared<ShopItemsDataSource>(services.backend.client);
+        dataSource = std::make_shared<ShopItemsDataSource>(services.backend, services.catalog);
         view.shopScroller->Initialize(dataSource, *this);
         return;
     }

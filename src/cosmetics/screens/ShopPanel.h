@@ -8,12 +8,13 @@
 #include "menu/lists/ReusableListScroller.h"
 #include "menu/lists/SerialPageFetch.h"
 
-/// The shop's feed, page by page.
+/// The shop's feed, page by page, of the offers that still run and grant looks of the catalogue.
 class ShopItemsDataSource final : public IListDataSource<ShopOffer> {
 public:
     static constexpr int PageSize = 20;
 
-    explicit ShopItemsDataSource(BackendClient& backend) : backend(backend) {}
+    ShopItemsDataSource(BackendServices& backend, const CharacterDefinitionsSO& catalog)
+        : backend(backend), catalog(catalog) {}
 
     bool HasMoreData() const override { return hasMoreData; }
     bool IsLoading() const override { return fetch.IsLoading(); }
@@ -26,7 +27,8 @@ public:
 private:
     Task<Page> FetchPage();
 
-    BackendClient& backend;
+    BackendServices& backend;
+    const CharacterDefinitionsSO& catalog;
     SerialPageFetch<ShopOffer> fetch;
     std::string cursor;
     bool hasMoreData = true;

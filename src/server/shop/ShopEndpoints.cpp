@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int DailyReward = 50;
-constexpr std::chrono::hours RewardInterval{24};
+using DTOs::DailyRewardRules::Amount;
+using DTOs::DailyRewardRules::Interval;
 
 ShopItem Present(const ShopFeed::Offer& offer, const Call& call) {
     ShopItem item = offer.Item;
@@ -41,14 +41,14 @@ UtcTime LastClaim(Call& call) {
 
 /// Claims run in turn, as all writes do, so only the first of several finds the reward open.
 Reply Reward(Call& call, const ShopFeed& feed, const DTOs::ClaimDailyRewardRequest& request) {
-    const bool isGranted = request.Claim && LastClaim(call) + RewardInterval <= call.now;
+    const bool isGranted = request.Claim && LastClaim(call) + Interval <= call.now;
     if (isGranted) call.db.Execute("UPDATE accounts SET reward_claimed = ? WHERE id = ?", {call.now, call.Me()});
-    const auto wait = std::chrono::ceil<std::chrono::seconds>(LastClaim(call) + RewardInterval - call.now);
+    const auto wait = std::chrono::ceil<std::chrono::seconds>(LastClaim(call) + Interval - call.now);
     const auto newOffers = std::ranges::count_if(feed.Current(call.now), [&](const ShopFeed::Offer& offer) {
         return request.LastShopOpenTime == 0 || ToUnixMillis(offer.PublishedUtc) > request.LastShopOpenTime;
     });
-    return Json(DTOs::RewardResponse{static_cast<int>(std::max<int64_t>(wait.count(), 0)), isGranted ? DailyReward : 0,
-                                     DailyReward, isGranted, static_cast<int>(newOffers)});
+    return Json(DTOs::RewardResponse{static_cast<int>(std::max<int64_t>(wait.count(), 0)), isGranted ? Amount : 0,
+                                     Amount, isGranted, static_cast<int>(newOffers)});
 }
 
 }  // namespace

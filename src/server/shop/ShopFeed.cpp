@@ -21,6 +21,12 @@ void ShopFeed::Reload() {
     try {
         auto loaded = FromJson<std::vector<Offer>>(Files::Read(file).value_or(""));
         if (!loaded) throw JsonError("a list of offers is expected");
+        if (loaded->size() > ShopRules::MostOffers)
+            throw JsonError("a shop holds at most " + std::to_string(ShopRules::MostOffers) + " offers");
+        for (const Offer& offer : *loaded) {
+            if (std::chrono::days(offer.RenewsEveryDays) > ShopRules::LongestOffer)
+                throw JsonError(offer.Item.Id + ": an offer renews within a week");
+        }
         const std::lock_guard lock(mutex);
         offers = std::move(*loaded);
     } catch (const JsonError& error) {

@@ -30,7 +30,8 @@ public:
 
     explicit ShopFeed(const std::filesystem::path& dataFolder);
 
-    /// Reads the file again. One that is broken throws, and the offers stay as they were.
+    /// Reads the file again. One that is broken, or that breaks the shop's rules, throws, and the offers stay as they
+    /// were.
     void Reload();
 
     /// Those published and not expired, in the file's order. A renewing one ends with its current round.
