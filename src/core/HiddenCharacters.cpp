@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -58,20 +59,40 @@ bool IsWanted(const std::vector<UChar32>& points, size_t at) {
     return (followsVisible || followsSelected) && at + 1 < points.size() && IsVisible(points[at + 1]);
 }
 
+/// Which of the points the rule keeps: all but the hidden ones that stand where writing puts none.
+std::vector<bool> KeptOf(const std::vector<UChar32>& points) {
+    std::vector<bool> kept(points.size(), true);
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (IsVisible(points[i])) {
+            i = EndOfTagSequence(points, i);
+        } else if (ShowsNothing(points[i]) && !IsWanted(points, i)) {
+            kept[i] = false;
+        }
+    }
+    return kept;
+}
+
+std::string Encode(const icu::UnicodeString& units) {
+    std::string utf8;
+    return units.toUTF8String(utf8);
+}
+
 }  // namespace
 
 namespace Unicode {
 
 bool HoldsHiddenCharacters(std::string_view text) {
+    return std::ranges::any_of(KeptOf(CodePointsOf(text)), [](bool kept) { return !kept; });
+}
+
+std::string WithoutStrayHiddenCharacters(std::string_view text) {
     const std::vector<UChar32> points = CodePointsOf(text);
+    const std::vector<bool> kept = KeptOf(points);
+    icu::UnicodeString shown;
     for (size_t i = 0; i < points.size(); ++i) {
-        if (IsVisible(points[i])) {
-            i = EndOfTagSequence(points, i);
-        } else if (ShowsNothing(points[i]) && !IsWanted(points, i)) {
-            return true;
-        }
+        if (kept[i]) shown.append(points[i]);
     }
-    return false;
+    return Encode(shown);
 }
 
 std::string WithoutHiddenCharacters(std::string_view text) {
@@ -79,8 +100,7 @@ std::string WithoutHiddenCharacters(std::string_view text) {
     for (const UChar32 c : CodePointsOf(text)) {
         if (!ShowsNothing(c)) kept.append(c);
     }
-    std::string utf8;
-    return kept.toUTF8String(utf8);
+    return Encode(kept);
 }
 
 }  // namespace Unicode

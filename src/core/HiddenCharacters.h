@@ -13,6 +13,10 @@ namespace Unicode {
 /// of a recommended emoji tag sequence (the flags of England, Scotland and Wales).
 bool HoldsHiddenCharacters(std::string_view text);
 
+/// The text without the characters that make it hold hidden ones, and with the joiners, selectors and tags that
+/// writing needs. A text from elsewhere is shown so.
+std::string WithoutStrayHiddenCharacters(std::string_view text);
+
 /// The text without any of those, so that two texts that differ only by them become one.
 std::string WithoutHiddenCharacters(std::string_view text);
 

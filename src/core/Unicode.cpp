@@ -59,6 +59,15 @@ std::string Trim(std::string_view text) {
     return Encode(units.tempSubStringBetween(begin, end));
 }
 
+std::string WithPlainSpaces(std::string_view text) {
+    // Every space separator is a single code unit.
+    icu::UnicodeString units = Decode(text);
+    for (int i = 0; i < units.length(); ++i) {
+        if (u_charType(units[i]) == U_SPACE_SEPARATOR) units.setCharAt(i, u' ');
+    }
+    return Encode(units);
+}
+
 bool IsBlank(std::string_view text) {
     return Trim(text).empty();
 }

@@ -21,6 +21,9 @@ std::string DecodeFile(std::string_view bytes);
 /// Without the white space at either end.
 std::string Trim(std::string_view text);
 
+/// With a plain space for each space of another width or kind (no-break, ideographic, thin, Ogham...).
+std::string WithPlainSpaces(std::string_view text);
+
 /// Empty, or white space only.
 bool IsBlank(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "online/RoomHub.h"
 
+#include "backend/dto/AnswerLimits.h"
 #include "cosmetics/model/CosmeticTransfer.h"
 #include "online/chat/ChatPanel.h"
 #include "online/protocol/RoomContent.h"
@@ -10,6 +11,19 @@ namespace {
 
 constexpr size_t MaxPendingChatActions = 60;
 constexpr float ShortestMovementRate = 0.01f;
+
+/// With its texts held to our server's limits, since a room's server may break them as a backend may.
+template <class T>
+T ReadHeld(Message& content) {
+    using VelmoraShared::Validation::HoldToLimits;
+    T message = RoomCodec::Read<T>(content);
+    if constexpr (requires { HoldToLimits(message.chat); }) {
+        HoldToLimits(message.chat);
+    } else if constexpr (requires { HoldToLimits(message); }) {
+        HoldToLimits(message);
+    }
+    return message;
+}
 
 }  // namespace
 
@@ -55,7 +69,7 @@ void RoomHub::SetChatPanel(ChatPanel& panel) {
 
 template <class T>
 void RoomHub::RelayToChat(Message& content, void (*show)(ChatPanel&, const T&)) {
-    const auto action = [show, message = RoomCodec::Read<T>(content)](ChatPanel& panel) { show(panel, message); };
+    const auto action = [show, message = ReadHeld<T>(content)](ChatPanel& panel) { show(panel, message); };
     if (chatPanel) return action(*chatPanel);
     if (pendingChatUi.size() == MaxPendingChatActions) pendingChatUi.pop_front();
     pendingChatUi.push_back(action);
@@ -88,7 +102,7 @@ void RoomHub::Dispatch(Message& content) {
 }
 
 void RoomHub::Spawn(Message& content) {
-    const auto sent = RoomCodec::Read<ToClient::SpawnPlayer>(content);
+    const auto sent = ReadHeld<ToClient::SpawnPlayer>(content);
     if (list.contains(sent.playerId) || list.size() >= SharedConstants::MaxPlayers) return;
     const PlayerIdentity identity{PlayerDataDtoMapper::ToDomain(sent.selection),
                                   sent.playerId,

@@ -170,6 +170,25 @@ TEST_F(RoomPlayTest, ALineCanBeTranslatedReportedAndMuted) {
     EXPECT_FALSE(game->Shows("Good morning"));
 }
 
+TEST_F(RoomPlayTest, AnotherPlayersNameAndLinesShowWithoutWhatTurnsThemAround) {
+    // A name stored before the server refused such names, and lines that the server relays as they were said.
+    const std::string name = "\u202Elive\u202C \u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645\u200B";
+    server.Store().Write(
+        [&](Db& db) { db.Execute("UPDATE accounts SET name = ? WHERE id = ?", {name, botsAccount.id}); });
+    MeetTheBot();
+    OpenChat(*game, AdultYear);
+    bot.Say("\u2066Good\u200B morning\u2069 \U0001F469\u200D\U0001F4BB\u200F");
+    EXPECT_TRUE(UntilShown(*game, "Good morning \U0001F469\u200D\U0001F4BB"));
+    EXPECT_TRUE(game->Shows("live \u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645"));
+    EXPECT_EQ(OtherPlayer().identity.Username, "live \u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645");
+    const nlohmann::json shown = game->Do("widgets");
+    for (const auto& widget : shown["widgets"]) {
+        const std::string text = widget["text"];
+        for (const char* mark : {"\u202E", "\u2066", "\u2069", "\u200B", "\u200F"})
+            EXPECT_EQ(text.find(mark), text.npos) << text;
+    }
+}
+
 TEST_F(RoomPlayTest, TheQuickChatPickerTakesThePlaceOfAnEmptyChat) {
     MeetTheBot();
     OpenChat(*game, AdultYear);

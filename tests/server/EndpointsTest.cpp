@@ -1,5 +1,6 @@
 #include "ServerTest.h"
 #include "core/Files.h"
+#include "core/Guid.h"
 #include "core/Unicode.h"
 #include "core/Url.h"
 #include "core/UtcTime.h"
@@ -132,6 +133,51 @@ TEST_F(ServerTest, ANameThatHidesCharactersOrTurnsTheTextAroundIsRefused) {
                    {older, Unicode::FoldCase(older), ada.id});
     });
     EXPECT_EQ(server.Player("ada's secret").name, older);
+}
+
+TEST_F(ServerTest, TextsThatOthersSeeAreCheckedAsTheyShow) {
+    enum class Where { WordCheck, MapName, RoomName, RoomLanguage, DisplayName };
+    using enum Where;
+    ASSERT_EQ(ada.Send("PATCH /v1/players/displayname", {{"DisplayName", "Ab cd"}}).status, 200);
+    // Each case as a new player, so that no quota or rename limit is met.
+    const auto statusOf = [&](Where where, const std::string& text) {
+        RemotePlayer player = server.Player();
+        VelmoraShared::DTOs::StartRoomRequest room{
+            .Language = "en", .Name = "Playground", .Data = LevelData{.BarTransforms = {{.PosY = 4}}}};
+        switch (where) {
+            case WordCheck: return player.Do("POST /v1/moderation/check", {{"Text", text}})["Allowed"] ? 200 : 400;
+            case MapName: return player.Send("POST /v1/maps", RemotePlayer::MapUpload(NewGuid(), text, Public)).status;
+            case RoomName: room.Name = text; break;
+            case RoomLanguage: room.Language = text; break;
+            case DisplayName: return player.Send("PATCH /v1/players/displayname", {{"DisplayName", text}}).status;
+        }
+        return player.Send("POST /v1/rooms", json::parse(ToJson(room))).status;
+    };
+    const std::vector<std::tuple<Where, std::vector<std::string>, int>> cases{
+        {WordCheck,
+         {"bastard", "bas\u200Btard", "bas\u00ADtard", "bas\u2060tard", "bastard\u200B", "Call 555\u200B123\u200B4567"},
+         400},
+        {MapName, {"bas\u200Btard", "Map \u202Elive\u202C", "Map\u200B", "Map \u2066x\u2069"}, 400},
+        {RoomName, {"bas\u00ADtard", "Room \u202Elive\u202C", "Room\u200B", "Room \u2066x\u2069"}, 400},
+        {RoomLanguage, {"en\u202E", "\u200Ben", "\u2066en\u2069"}, 400},
+        {DisplayName, {"Ab\u00A0cd", "Ab\u3000cd", "Ab\u2000cd", "Ab\u205Fcd", "Ab\u202Fcd", "AB\u1680CD"}, 409},
+    };
+    const std::vector<std::string> shown{
+        "Plain Name",
+        "\u0633\u0627\u0631\u0629",
+        "\u05E9\u05E8\u05D4",
+        "\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645",
+        "\U0001F469\u200D\U0001F4BB Dev",
+        "\U0001F3F3\uFE0F\u200D\U0001F308 Pride",
+    };
+    for (const auto& [where, texts, status] : cases) {
+        for (const std::string& text : texts)
+            EXPECT_EQ(statusOf(where, text), status) << static_cast<int>(where) << " " << text;
+    }
+    for (const Where where : {WordCheck, MapName, RoomName, DisplayName}) {
+        for (const std::string& text : shown)
+            EXPECT_EQ(statusOf(where, text), 200) << static_cast<int>(where) << " " << text;
+    }
 }
 
 TEST_F(ServerTest, TheChatTierFollowsAnAgeThatIsGivenOnce) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/HiddenCharacters.h"
 #include "core/Unicode.h"
 #include "online/protocol/RoomMessages.h"
 
@@ -11,8 +12,15 @@ using namespace PlayerTextLimits;
 
 namespace {
 
+/// Without what would hide or turn the text around, by the rule that our server keeps for display names.
+void Clean(std::string& text) {
+    text = Unicode::WithoutStrayHiddenCharacters(text);
+}
+
+/// Cut first, so that a joiner left at the end goes too.
 void Hold(std::string& text, int maxLength) {
     text = Unicode::Truncated(text, maxLength);
+    Clean(text);
 }
 
 int PlayersInRoom(int count) {
@@ -67,6 +75,27 @@ void HoldToLimits(DTOs::FriendRequestResponse& answer) {
 
 void HoldToLimits(DTOs::FriendCandidateResponse& answer) {
     Hold(answer.DisplayName, DisplayNameMaxLength);
+}
+
+void HoldToLimits(Network::ToClient::SpawnPlayer& message) {
+    Hold(message.username, DisplayNameMaxLength);
+}
+
+void HoldToLimits(Network::ChatMessage& line) {
+    Hold(line.Username, DisplayNameMaxLength);
+    Clean(line.Message);
+    Clean(line.TranslatedMessage);
+}
+
+void HoldToLimits(Network::ToClient::ChatTranslateMessage& message) {
+    Clean(message.text);
+}
+
+/// The shop's texts have no length of our server's to keep, only the rule of what they may hold.
+void HoldToLimits(ShopItemsPage& answer) {
+    for (ShopItem& item : answer.Items) {
+        for (std::string* text : {&item.Title, &item.SubTitle, &item.ButtonText}) Clean(*text);
+    }
 }
 
 void HoldToLimits(DTOs::RewardResponse& answer) {

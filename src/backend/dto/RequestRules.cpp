@@ -37,7 +37,8 @@ bool IsValid(const DTOs::AddFavoriteRequest& request) {
 }
 
 bool IsValid(const DTOs::StartRoomRequest& request) {
-    return IsGivenAndFits(request.Language, LanguageKeyMaxLength) && IsGivenAndFits(request.Name, MapNameMaxLength) &&
+    return IsGivenAndFits(request.Language, LanguageKeyMaxLength) &&
+           !Unicode::HoldsHiddenCharacters(request.Language) && IsGivenAndFits(request.Name, MapNameMaxLength) &&
            Fits(request.CreatorName, DisplayNameMaxLength) && request.Data;
 }
 

@@ -1,5 +1,6 @@
 #include "server/social/Moderation.h"
 
+#include "core/HiddenCharacters.h"
 #include "core/Unicode.h"
 #include "core/json/ContentNode.h"
 #include "online/protocol/PiiPatterns.h"
@@ -44,15 +45,17 @@ bool Moderation::HoldsBlockedWord(std::string_view text) const {
            std::ranges::any_of(WordsOf(text), [&](const std::string& word) { return words.contains(word); });
 }
 
-VelmoraShared::DTOs::TextModerationResponse Moderation::Check(std::string_view text) const {
+/// On the text as it shows: a character that shows nothing must not split a word or an address.
+VelmoraShared::DTOs::TextModerationResponse Moderation::Check(std::string_view sent) const {
+    const std::string text = Unicode::WithoutHiddenCharacters(sent);
     const PiiCheckResult personal = PiiPatterns::Check(text);
     if (personal.IsFlagged) return {false, std::string(PiiPatterns::ToCategoryString(personal.Category)), 1};
-    std::string unmasked(text);
+    std::string unmasked = text;
     std::ranges::transform(unmasked, unmasked.begin(), Unmask);
     if (HoldsBlockedWord(text) || HoldsBlockedWord(unmasked)) return {false, "profanity", 1};
     return {true};
 }
 
 bool Moderation::AllowsName(std::string_view name) const {
-    return std::ranges::none_of(name, [](unsigned char c) { return std::iscntrl(c); }) && Check(name).Allowed;
+    return !Unicode::HoldsHiddenCharacters(name) && Check(name).Allowed;
 }

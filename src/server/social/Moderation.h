@@ -13,7 +13,7 @@ public:
     /// The category of a refused text is a personal-information one, or "profanity".
     VelmoraShared::DTOs::TextModerationResponse Check(std::string_view text) const;
 
-    /// A name may not hold control characters either.
+    /// A name may not hold hidden characters either, by the rule of display names.
     bool AllowsName(std::string_view name) const;
 
 private:

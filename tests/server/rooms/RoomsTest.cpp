@@ -150,6 +150,8 @@ TEST_F(RoomsTest, ChecksChatWhateverTheClientLetsThrough) {
     GiveBirthYear(annsAccount, AdultYear);
     EXPECT_EQ(AnswerTo(ann, ann.Say("Write to ann@example.com")), "blocked");
     EXPECT_EQ(AnswerTo(ann, ann.Say("Oh shit")), "blocked");
+    GiveBirthYear(bobsAccount, AdultYear);
+    EXPECT_EQ(AnswerTo(bob, bob.Say("Oh sh\u200Bit")), "blocked") << "a character that shows nothing splits no word";
     // It fits on its way there, and not with the sender's name on its way back.
     std::string longest;
     for (int i = 0; i < 395; ++i) longest += "体";
