@@ -139,7 +139,7 @@ TEST(ListenerTest, AnHonestPlayerSignsInPromptlyWhileACrowdOfHostsKeepsConnectio
 
     // Each host keeps its whole share open, twice what the listener holds for all, asks on each every 20 s, and opens
     // again at once whatever the server ends.
-    std::atomic<size_t> opened = 0;  ///< Connections that the crowd opened and had answered.
+    std::atomic<size_t> opened = 0;  ///< Connections that the crowd opened, the handshake made.
     const auto crowd = [&](const std::stop_token& stop, int host) {
         struct Kept {
             std::unique_ptr<RawConnection> connection;
@@ -239,10 +239,10 @@ TEST(ConnectionWatchTest, ReclaimsIdleConnectionsOfTheHostsThatHoldTheMostFirstA
         std::vector<std::string> reclaimedSoFar;
     };
     const std::vector<Step> steps{
-        {"c1", {"a1"}},                    // a holds 6, b 2: a's longest idle
-        {"c2", {"a1", "a3"}},              // a2 is not idle after all
-        {"c3", {"a1", "a3", "b1"}},        // a has no idle one left, b has
-        {"c4", {"a1", "a3", "b1", "b2"}},  //
+        {"c1", {"a1"}},              // a holds 6, b 2: a's longest idle
+        {"c2", {"a1", "a3"}},        // a2 is not idle after all
+        {"c3", {"a1", "a3", "b1"}},  // a has no idle one left, b has
+        {"c4", {"a1", "a3", "b1", "b2"}},
         {"c5", {"a1", "a3", "b1", "b2"}},  // a4, a5, a6 and the new ones are busy: 9 are open, of 10
     };
     for (const Step& step : steps) {
