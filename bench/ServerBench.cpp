@@ -1,6 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <sys/socket.h>
+
+#include "core/FileDescriptor.h"
 #include "core/Guid.h"
+#include "server/http/ConnectionWatch.h"
 #include "support/RawConnection.h"
 #include "support/ResidentMemory.h"
 #include "support/TestServer.h"
@@ -85,6 +89,54 @@ void ResidentMemoryUnderStalledUploads(benchmark::State& state) {
         state.counters["connections"] = taken;
     }
 }
+
+/// What a connection that opens into the reserve costs the listener's thread that opens it: the look through the
+/// 810 idle kept-alive connections of 10 hosts for those to reclaim. The crowd opens again at once what was reclaimed,
+/// as a hostile one does, so that each connection timed finds the reserve taken.
+void OpenIntoTheTakenReserve(benchmark::State& state) {
+    const ListenerLimits limits;
+    constexpr int Hosts = 10;
+    ConnectionWatch watch(limits);
+    struct Peer {
+        FileDescriptor ours, theirs;
+        std::string host;
+        ConnectionWatch::Watched* watched = nullptr;
+    };
+    const auto open = [&](Peer& peer) {
+        std::array<int, 2> ends{};
+        if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()) != 0) throw std::runtime_error("No socket pair");
+        peer.ours = FileDescriptor(ends[0]);
+        peer.theirs = FileDescriptor(ends[1]);
+        peer.watched = watch.Open(ends[0], peer.host);
+    };
+    const auto isReclaimed = [](const Peer& peer) {
+        char byte;
+        return recv(peer.theirs.Get(), &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+    };
+    std::vector<Peer> crowd(limits.connections - limits.connectionReserve);
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        crowd[i].host = fmt::format("192.0.2.{}", i % Hosts);
+        open(crowd[i]);
+        watch.HeadArrived(*crowd[i].watched);
+        watch.Answered(*crowd[i].watched);
+    }
+    Peer newcomer{.host = "192.0.2.200"};
+    for (auto _ : state) {
+        open(newcomer);
+        state.PauseTiming();
+        watch.Close(newcomer.watched);
+        for (Peer& peer : crowd) {
+            if (!isReclaimed(peer)) continue;
+            watch.Close(peer.watched);
+            open(peer);
+            watch.HeadArrived(*peer.watched);
+            watch.Answered(*peer.watched);
+        }
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(OpenIntoTheTakenReserve)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(ResidentMemoryUnderStalledUploads)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

@@ -49,6 +49,6 @@ private:
     Clock clock;
     const PeerRule peers;
     std::vector<Route> routes;
-    RateLimiter requestsByAddress{600, std::chrono::milliseconds(10)};
+    RateLimiter requestsByHost{600, std::chrono::milliseconds(10)};  ///< By `PeerRule::HostOf`, as the listener counts.
     RateLimiter writesByAccount{300, std::chrono::milliseconds(200)};
 };

@@ -1,5 +1,6 @@
 #include "ServerTest.h"
 #include "core/Files.h"
+#include "core/Guid.h"
 
 using enum MapVisibility;
 
@@ -197,6 +198,40 @@ TEST(PeerRuleTest, AHostIsItsIpv4AddressOrItsIpv6Slash64) {
         {"::1", "0:0:0:0::/64"},
     };
     for (const auto& [peer, host] : cases) EXPECT_EQ(PeerRule::HostOf(peer), host) << peer;
+}
+
+TEST(PeerRuleTest, TheFloodAndNewAccountLimitsCountEachHostWhole) {
+    const TemporaryFolder folder;
+    Database database(folder.Path());
+    UtcTime now(1000h);
+    Router router(database, [&] { return now; });
+    router.Add("GET /ping", [](Call&) { return Reply{Status::Ok}; }, {Access::Anyone});
+    AddSignInEndpoints(router, {});
+    const auto ping = [&](const std::string& peer) {
+        return router.Answer({.method = "GET", .path = {"ping"}, .peer = peer}).status;
+    };
+    const auto newAccount = [&](const std::string& peer) {
+        const json login = {{"CustomId", NewGuid()}, {"CreateAccount", true}};
+        return router
+            .Answer({.method = "POST", .path = {"account", "LoginWithCustomID"}, .peer = peer, .body = login.dump()})
+            .status;
+    };
+    struct Case {
+        const char* limit;
+        std::function<int(const std::string&)> ask;
+        int timesAllowed;
+        std::string flooder, sameHost, otherHost;
+    };
+    const std::vector<Case> cases{
+        {"flood", ping, 600, "2001:db8:1:2::1", "2001:db8:1:2:ffff::9", "2001:db8:1:3::1"},
+        {"flood", ping, 600, "192.0.2.1", "::ffff:192.0.2.1", "192.0.2.2"},
+        {"new accounts", newAccount, 30, "2001:db8:5:6::1", "2001:db8:5:6:1::1", "2001:db8:5:7::1"},
+    };
+    for (const Case& test : cases) {
+        for (int i = 0; i < test.timesAllowed; ++i) ASSERT_EQ(test.ask(test.flooder), 200) << test.limit << " " << i;
+        EXPECT_EQ(test.ask(test.sameHost), 429) << test.limit << " from " << test.sameHost;
+        EXPECT_EQ(test.ask(test.otherHost), 200) << test.limit << " from " << test.otherHost;
+    }
 }
 
 TEST(PeerRuleTest, ANewAccountFloodFromOneHostLeavesTheOthersAlone) {

@@ -1,5 +1,11 @@
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+
 #include "ServerTest.h"
+#include "core/FileDescriptor.h"
 #include "core/Guid.h"
+#include "server/http/ConnectionWatch.h"
 #include "support/RawConnection.h"
 #include "support/ResidentMemory.h"
 
@@ -119,4 +125,136 @@ TEST(ListenerTest, StalledUploadsOfOneHostHoldNoMoreThanItsShareOfMemory) {
         ++statuses[uploads[i]->StatusWithin(10s)];
     }
     EXPECT_THAT(statuses, testing::ElementsAre(testing::Pair(200, fitting), testing::Pair(429, Uploads - fitting)));
+}
+
+TEST(ListenerTest, AnHonestPlayerSignsInPromptlyWhileACrowdOfHostsKeepsConnectionsAlive) {
+    const ListenerLimits figures;
+    rlimit files{};  // The crowd's connections and the server's ends of them, in one process.
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 8192));
+    setrlimit(RLIMIT_NOFILE, &files);
+    TestServer server({.loopbackIsOwn = false});
+    constexpr int Hosts = 20;
+    constexpr auto Crowding = 50s, Asking = 20s, SignIns = 5s, Prompt = 3s;
+
+    // Each host keeps its whole share open, twice what the listener holds for all, asks on each every 20 s, and opens
+    // again at once whatever the server ends.
+    std::atomic<size_t> opened = 0;  ///< Connections that the crowd opened, the handshake made.
+    const auto crowd = [&](const std::stop_token& stop, int host) {
+        struct Kept {
+            std::unique_ptr<RawConnection> connection;
+            Clock::time_point asked;
+        };
+        std::vector<Kept> kept(figures.connectionsPerHost);
+        while (!stop.stop_requested()) {
+            for (Kept& each : kept) {
+                if (stop.stop_requested()) break;
+                if (each.connection && each.connection->EndsWithin(0ms)) each.connection.reset();
+                if (each.connection && Clock::now() - each.asked < Asking) continue;
+                if (!each.connection) {
+                    try {
+                        each.connection = std::make_unique<RawConnection>(Host(2 + host), server.Port());
+                    } catch (const std::runtime_error&) {
+                        continue;
+                    }
+                    if (!each.connection->Secure()) {
+                        each.connection.reset();
+                        continue;
+                    }
+                    ++opened;
+                }
+                each.asked = Clock::now();
+                if (!each.connection->Send(Head("GET /v1/time", "")) || !each.connection->StatusWithin(5s))
+                    each.connection.reset();
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+    };
+    std::vector<std::jthread> crowds;  // Each ends at the end of the test, however it ends.
+    for (int host = 0; host < Hosts; ++host) crowds.emplace_back(crowd, host);
+
+    std::vector<int> statuses;
+    std::vector<double> seconds;
+    const auto start = Clock::now();
+    for (auto at = start + SignIns; at <= start + Crowding; at += SignIns) {
+        std::this_thread::sleep_until(at);
+        RemotePlayer honest = server.Visitor();  // a new one each time, and so a new connection
+        honest.sourceAddress = Host(2 + Hosts);
+        const auto asked = Clock::now();
+        const HttpResponse login =
+            honest.Send("POST /account/LoginWithCustomID", {{"CustomId", "honest"}, {"CreateAccount", true}});
+        statuses.push_back(login.status);
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - asked).count());
+    }
+    crowds.clear();
+
+    EXPECT_THAT(statuses, testing::Each(200));
+    EXPECT_THAT(seconds, testing::Each(testing::Lt(std::chrono::duration<double>(Prompt).count())))
+        << fmt::format("{:.3f}", fmt::join(seconds, " "));
+    EXPECT_GT(opened, Hosts * figures.connectionsPerHost) << "the crowd opened all it wanted, and again what was cut";
+}
+
+TEST(ConnectionWatchTest, ReclaimsIdleConnectionsOfTheHostsThatHoldTheMostFirstAndNeverABusyOne) {
+    // Reclaiming starts past 8 of 10.
+    ConnectionWatch watch({.connections = 10, .connectionsPerHost = 6, .connectionReserve = 2});
+    struct Peer {
+        FileDescriptor ours, theirs;
+        ConnectionWatch::Watched* watched = nullptr;
+    };
+    std::map<std::string, Peer> peers;  // By name: the host's letter and a number.
+    const auto open = [&](const std::string& name) {
+        std::array<int, 2> ends{};
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()), 0);
+        Peer& peer = peers[name];
+        peer.ours = FileDescriptor(ends[0]);
+        peer.theirs = FileDescriptor(ends[1]);
+        peer.watched = watch.Open(ends[0], name.substr(0, 1));
+        ASSERT_NE(peer.watched, nullptr) << name;
+    };
+    const auto idle = [&](const std::string& name) {
+        watch.HeadArrived(*peers[name].watched);
+        watch.Answering(*peers[name].watched);
+        watch.Answered(*peers[name].watched);
+    };
+    const auto reclaimed = [&] {
+        std::vector<std::string> ended;
+        for (auto& [name, peer] : peers) {
+            pollfd end{.fd = peer.theirs.Get(), .events = POLLIN};
+            char byte;
+            if (poll(&end, 1, 0) == 1 && recv(peer.theirs.Get(), &byte, 1, MSG_PEEK) == 0) ended.push_back(name);
+        }
+        return ended;
+    };
+
+    for (const char* name : {"a1", "a2", "a3", "a4", "a5", "a6", "b1", "b2"}) open(name);
+    for (const char* name : {"b1", "a1", "a2", "a3", "b2"}) idle(name);  // b1 idle the longest
+    watch.HeadArrived(*peers["a4"].watched);                             // with a body on its way
+    idle("a5");
+    watch.HeadArrived(*peers["a5"].watched);  // kept alive, then its next request came
+    ASSERT_TRUE(peers["a2"].theirs.WriteAll("G")) << "a request of which the listener has not yet seen the head";
+    EXPECT_THAT(reclaimed(), testing::IsEmpty()) << "none while the reserve is free";
+
+    struct Step {
+        const char* opened;
+        std::vector<std::string> reclaimedSoFar;
+    };
+    const std::vector<Step> steps{
+        {"c1", {"a1"}},              // a holds 6, b 2: a's longest idle
+        {"c2", {"a1", "a3"}},        // a2 is not idle after all
+        {"c3", {"a1", "a3", "b1"}},  // a has no idle one left, b has
+        {"c4", {"a1", "a3", "b1", "b2"}},
+        {"c5", {"a1", "a3", "b1", "b2"}},  // a4, a5, a6 and the new ones are busy: 9 are open, of 10
+    };
+    for (const Step& step : steps) {
+        open(step.opened);
+        EXPECT_THAT(reclaimed(), testing::ElementsAreArray(step.reclaimedSoFar)) << "after " << step.opened;
+    }
+
+    for (const std::string name : {"a1", "a3", "b1", "b2"}) watch.Close(std::exchange(peers[name].watched, nullptr));
+    idle("c1");
+    const auto until = Clock::now() + 2s;
+    while (reclaimed().size() < 5 && Clock::now() < until) std::this_thread::sleep_for(10ms);
+    EXPECT_THAT(reclaimed(), testing::ElementsAre("a1", "a3", "b1", "b2", "c1"))
+        << "still 9 open once the cut ones closed, so the sweep takes one that has turned idle";
+    for (auto& [name, peer] : peers) watch.Close(peer.watched);
 }

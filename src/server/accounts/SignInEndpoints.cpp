@@ -43,7 +43,8 @@ public:
             if (Accounts::WasDeleted(call.db, kind, identity, call.now))
                 Fail(AccountDeleted, "The account was deleted");
             if (!request.CreateAccount) Fail(AccountNotFound, "User not found");
-            if (peers.IsOutsider(call.request.peer)) newAccountsByAddress.Admit(call.request.peer, call.now);
+            if (peers.IsOutsider(call.request.peer))
+                newAccountsByHost.Admit(PeerRule::HostOf(call.request.peer), call.now);
             id = Accounts::Create(call.db);
             Accounts::Link(call.db, *id, kind, identity);
         }
@@ -83,7 +84,7 @@ private:
 
     AuthCodeVerifier verifier;
     const PeerRule peers;
-    RateLimiter newAccountsByAddress{NewAccountsBurst, NewAccountInterval};
+    RateLimiter newAccountsByHost{NewAccountsBurst, NewAccountInterval};
 };
 
 Reply LookUp(Call& call, IdentityKind kind) {

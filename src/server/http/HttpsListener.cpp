@@ -21,7 +21,6 @@ struct HttpsListener::Shared {
 namespace {
 
 constexpr unsigned Threads = 4;
-constexpr unsigned MaxConnections = 900;
 /// A body that is over its limit is still read up to this size, so that the client gets to see the answer.
 constexpr size_t MaxDrainedBytes = 32 << 20;
 
@@ -170,7 +169,7 @@ HttpsListener::HttpsListener(const std::string& address, int port, Certificate g
                                   MHD_OPTION_HTTPS_MEM_KEY, certificate.privateKey.c_str(),
                                   MHD_OPTION_HTTPS_PRIORITIES, "NORMAL:-VERS-TLS1.0:-VERS-TLS1.1",
                                   MHD_OPTION_THREAD_POOL_SIZE, Threads,
-                                  MHD_OPTION_CONNECTION_LIMIT, MaxConnections,
+                                  MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(limits.connections),
                                   MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits.idle.count()),
                                   MHD_OPTION_NOTIFY_CONNECTION, OnConnection, shared.get(),
                                   MHD_OPTION_URI_LOG_CALLBACK, OnTarget, shared.get(),

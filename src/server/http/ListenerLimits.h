@@ -6,9 +6,17 @@
 /// How long each step of a connection may take, and what one outside host may hold of the listener. The game's own
 /// peers are held to none of it but `idle`. The README's hosting section gives the same figures.
 struct ListenerLimits {
-    /// Connections at once, of the listener's 900: a full room of 15 players behind one address, each game with twice
+    /// Connections that the listener holds at once, of every peer. Past it, the library refuses a connection before
+    /// any of this code sees it.
+    size_t connections = 900;
+    /// Connections of one host at once: a full room of 15 players behind one address, each game with twice
     /// the 3 that one was seen to open at its busiest (its API client and its cover downloads).
     size_t connectionsPerHost = 90;
+    /// Of those, what outside hosts leave free. Once they hold the rest, their idle kept-alive connections are
+    /// reclaimed as each new one opens, so a newcomer is let in at once while a crowd keeps opening again what was cut.
+    /// One host's whole share: room for a room's worth of games behind one address to connect at once, and for the
+    /// connections that cannot be cut meanwhile (in their handshake, or with a request under way).
+    size_t connectionReserve = connectionsPerHost;
     /// From a connection's opening to its request's whole head, the TLS handshake included.
     std::chrono::seconds headTime{5};
     /// Without a byte either way, a connection is closed; a kept-alive one must also bring its next request's whole
