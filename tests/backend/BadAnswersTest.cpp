@@ -2,8 +2,12 @@
 
 #include "backend/sync/TimeManager.h"
 #include "core/Files.h"
+#include "core/image/ImageCodec.h"
+#include "menu/MenuPlayer.h"
 #include "server/accounts/SyncRule.h"
+#include "support/GameProcess.h"
 #include "support/LocalGame.h"
+#include "support/ResidentMemory.h"
 #include "support/TestServer.h"
 
 // The real game against the real server, one of whose answers the test spoils.
@@ -46,6 +50,32 @@ std::optional<CloudCopy> StoredCopy(TestServer& server, const std::string& accou
     std::optional<CloudCopy> copy;
     server.Store().Read([&](Db& db) { copy = CloudCopy::Load(db, accountId); });
     return copy;
+}
+
+/// The most memory that a game took while it showed the Recent list and scrolled to its end, with the covers of
+/// `maps` as the server has them or, when given, as `cover`.
+double PeakWithRecentCovers(TestServer& server, const std::vector<std::string>& maps,
+                            const std::optional<std::string>& cover) {
+    std::atomic<size_t> served = 0;
+    for (const std::string& id : maps) {
+        server.RewriteAnswers("GET /covers/maps/" + id, [&](Reply& reply) {
+            if (cover) reply = Reply::Image(*cover);
+            ++served;
+        });
+    }
+    const TemporaryFolder data;
+    GameProcess game(data.Path(), server.FlagsForGame());
+    MenuPlayer::AwaitSignIn(game);
+    MenuPlayer::TapSoon(game, "Solo");
+    MenuPlayer::TapSoon(game, "Recent");
+    EXPECT_TRUE(game.WaitUntil([&] {
+        MenuPlayer::Scroll(game, 2);
+        return served == maps.size();
+    }));
+    game.Do("wait 2");
+    const double peak = PeakResidentMiB(game.Id());
+    for (const std::string& id : maps) server.RewriteAnswers("GET /covers/maps/" + id);
+    return peak;
 }
 
 }  // namespace
@@ -103,4 +133,17 @@ TEST(BadAnswersTest, AServerClockFarFromAnyDateLeavesTheSavesTimesRealHereAndInT
         EXPECT_EQ(cloud->data.SyncData->LastSaveUtcTime, here) << told;
         EXPECT_EQ(cloud->data.MoneyData.value().RegrabsCount, 1) << told;
     }
+}
+
+TEST(BadAnswersTest, CoversThatUnpackToHugePicturesTakeNoMoreMemoryThanSmallOnes) {
+    TestServer server;
+    RemotePlayer sharer = server.Player();
+    std::vector<std::string> maps;
+    for (int map = 0; map < 30; ++map) maps.push_back(sharer.AddMap(fmt::format("Map {}", map)));
+    // Of one colour, a few KiB.
+    const std::string bomb = ImageCodec::EncodeWebP(Bitmap(4096, 4096, {40, 90, 160, 255}), 0);
+
+    const double small = PeakWithRecentCovers(server, maps, std::nullopt);
+    const double bombs = PeakWithRecentCovers(server, maps, bomb);
+    EXPECT_LT(bombs, small + 100) << "MiB";
 }

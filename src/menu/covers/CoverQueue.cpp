@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/dto/PictureLimits.h"
 #include "engine/objects/Time.h"
 #include "engine/objects/Wait.h"
 #include "menu/covers/CoverFetchPolicy.h"
@@ -13,6 +14,10 @@
 namespace {
 
 constexpr double ShortestPauseSeconds = 0.1;
+
+/// Every cover, the built-in ones and those kept on the device too: a favourite's was downloaded once, and a room's
+/// is the cover of its creator's map.
+constexpr ImageCodec::Size Cover = VelmoraShared::Validation::PictureLimits::Cover;
 
 /// A room's cover is whatever its creator's device sent.
 WebPImageLoader::Formats FormatsOf(ImageSource source) {
@@ -82,7 +87,8 @@ Routine CoverQueue::Work() {
             if (!Accept(request, result)) continue;
             bytes = result.Bytes;
         }
-        if (!bytes.empty()) Deliver(request, co_await WebPImageLoader::DecodeAsync(bytes, FormatsOf(request.source)));
+        if (!bytes.empty())
+            Deliver(request, co_await WebPImageLoader::DecodeAsync(bytes, Cover, FormatsOf(request.source)));
         inFlightRequests.erase(key);
     }
     --activeWorkerCount;
