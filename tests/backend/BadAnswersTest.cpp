@@ -2,6 +2,7 @@
 
 #include "backend/sync/TimeManager.h"
 #include "core/Files.h"
+#include "core/Guid.h"
 #include "core/image/ImageCodec.h"
 #include "menu/MenuPlayer.h"
 #include "server/accounts/SyncRule.h"
@@ -51,6 +52,24 @@ std::optional<CloudCopy> StoredCopy(TestServer& server, const std::string& accou
     server.Store().Read([&](Db& db) { copy = CloudCopy::Load(db, accountId); });
     return copy;
 }
+
+/// Passes each command on and keeps the longest that one took: the longest that the player's game stood still.
+class Stopwatched : public Driven {
+public:
+    explicit Stopwatched(Driven& game) : game(game) {}
+
+    nlohmann::json Ask(const std::string& command) override {
+        const auto start = std::chrono::steady_clock::now();
+        nlohmann::json answer = game.Ask(command);
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+        return answer;
+    }
+
+    std::chrono::steady_clock::duration longest{};
+
+private:
+    Driven& game;
+};
 
 /// The most memory that a game took while it showed the Recent list and scrolled to its end, with the covers of
 /// `maps` as the server has them or, when given, as `cover`.
@@ -146,4 +165,44 @@ TEST(BadAnswersTest, CoversThatUnpackToHugePicturesTakeNoMoreMemoryThanSmallOnes
     const double small = PeakWithRecentCovers(server, maps, std::nullopt);
     const double bombs = PeakWithRecentCovers(server, maps, bomb);
     EXPECT_LT(bombs, small + 100) << "MiB";
+}
+
+TEST(BadAnswersTest, AMapBeyondTheEditorsLimitsIsRefusedAsAnUnreadableOneFromEveryList) {
+    using namespace MenuPlayer;
+    const LevelData beyond{.BarTransforms = std::vector<LevelTransform>(100'000, {.PosY = 4})};
+    const std::string beyondJson = ToJson(beyond);
+    TestServer server;
+    LocalGame local(server.OptionsForGame());
+    AwaitFirstSync(local);
+    RemotePlayer otherDevice = server.Visitor();
+    otherDevice.ticket = local->Backend().client.SessionTicket();
+    const std::string favorite = NewGuid();
+    otherDevice.Do("POST /v1/favorites", RemotePlayer::MapUpload(favorite, "Huge liked", MapVisibility::Private));
+    const std::string mine = otherDevice.AddMap("Huge mine", MapVisibility::Private);
+    // The player's own maps are played through their cover, as their name is edited in place.
+    const struct {
+        const char *list, *play;
+        std::string route;
+        const char* failure;
+    } cases[]{
+        {"Recent", "Huge shared", "GET /v1/maps/" + server.Player().AddMap("Huge shared"),
+         "Something went wrong. Please try again."},
+        {"MyMaps", "Play", "GET /v1/maps/" + mine, "That map could not be loaded."},
+        {"Favorites", "Huge liked", "GET /v1/favorites/" + favorite, "That map could not be loaded."},
+    };
+    for (const auto& c : cases) server.RewriteAnswers(c.route, [&](Reply& reply) { reply.body = beyondJson; });
+    Await(local->Backend().mapSync.SyncAllAsync());
+
+    Stopwatched game(local);
+    TapSoon(game, "Solo");
+    for (const auto& [list, play, route, failure] : cases) {
+        TapSoon(game, list);
+        TapSoon(game, play);
+        EXPECT_TRUE(ComesToShow(game, failure)) << list;
+        game.Do("wait 1");
+        EXPECT_EQ(game.State()["scene"], "menu") << list;
+    }
+    EXPECT_TRUE(local->Stores().maps.GetEntry(mine)->IsStub) << "nothing of it is kept";
+    EXPECT_TRUE(local->Stores().favorites.GetEntry(favorite)->IsStub);
+    EXPECT_LT(game.longest, 10s);
 }

@@ -29,8 +29,12 @@ std::string RoomPath(const std::string& id) {
     return "/v1/rooms/" + Url::Escape(id);
 }
 
+/// A map that the editor could not have made is refused as an unreadable one is: building 100,000 parts freezes the
+/// game for a minute, and a kept favourite would do it at every open.
 LevelData ReadLevel(const HttpResponse& response, const RefusalCodes& codes) {
-    return ApiClient::Require(ApiClient::ReadJson<LevelData>(response, codes));
+    LevelData level = ApiClient::Require(ApiClient::ReadJson<LevelData>(response, codes));
+    if (!level.IsWithinLimits()) throw std::runtime_error("The map is beyond the level limits");
+    return level;
 }
 
 Task<std::optional<LevelData>> FetchLevel(ApiClient& api, std::string path) {
