@@ -113,19 +113,24 @@ TEST_F(CoversTest, OnlyRoomsTakePngAndNobodyAPictureLargerThanACover) {
 
     stores->favorites.SaveCover("wide", WebP(641));
     std::vector<CoverImage*> refused;
-    for (int image = 0; image < 4; ++image) refused.push_back(&NewImage());
+    for (int image = 0; image < 5; ++image) refused.push_back(&NewImage());
     queue.EnqueueImage("png", *refused[0], {});
     queue.EnqueueImage("wide", *refused[1], {});
     queue.EnqueueRoomImage("tall", *refused[2], {});
     queue.EnqueueFavoriteMapImage("wide", *refused[3], false);
+    queue.EnqueueFavoriteMapImage("downloaded", *refused[4], true);
     Answer("LocalMap:png", {Status::Success, ImageCodec::EncodePng(Bitmap(640, 360))});
     Answer("LocalMap:wide", {Status::Success, WebP(641)});
     Answer("OnlineRoom:tall", {Status::Success, ImageCodec::EncodePng(Bitmap(1, 361))});
-    Eventually([&] { return log.errors.size() == 4; });
+    ASSERT_TRUE(Eventually([&] { return waiting.contains("Favorite:downloaded"); }));
+    Answer("Favorite:downloaded", {Status::Success, WebP(641)});
+    Eventually([&] { return log.errors.size() == 5; });
     EXPECT_THAT(log.errors, testing::UnorderedElementsAre(
                                 "Cover decode failed: LocalMap:png", "Cover decode failed: LocalMap:wide",
-                                "Cover decode failed: OnlineRoom:tall", "Cover decode failed: Favorite:wide"));
+                                "Cover decode failed: OnlineRoom:tall", "Cover decode failed: Favorite:wide",
+                                "Cover decode failed: Favorite:downloaded"));
     for (const CoverImage* image : refused) EXPECT_EQ(image->Shown(), nullptr) << image->key;
+    EXPECT_EQ(stores->favorites.LoadCover("downloaded"), std::nullopt) << "the device keeps no picture that it refused";
 }
 
 TEST_F(CoversTest, LeavingTheMenuStopsTheWorkers) {
