@@ -169,8 +169,9 @@ TEST(BadAnswersTest, CoversThatUnpackToHugePicturesTakeNoMoreMemoryThanSmallOnes
 
 TEST(BadAnswersTest, AMapBeyondTheEditorsLimitsIsRefusedAsAnUnreadableOneFromEveryList) {
     using namespace MenuPlayer;
-    const LevelData beyond{.BarTransforms = std::vector<LevelTransform>(100'000, {.PosY = 4})};
-    const std::string beyondJson = ToJson(beyond);
+    // One part more than the editor allows, and the 100,000 that a hostile server sends.
+    const std::string justBeyond = ToJson(LevelData{.BarTransforms = std::vector<LevelTransform>(501, {.PosY = 4})});
+    const std::string farBeyond = ToJson(LevelData{.BarTransforms = std::vector<LevelTransform>(100'000, {.PosY = 4})});
     TestServer server;
     LocalGame local(server.OptionsForGame());
     AwaitFirstSync(local);
@@ -183,19 +184,20 @@ TEST(BadAnswersTest, AMapBeyondTheEditorsLimitsIsRefusedAsAnUnreadableOneFromEve
     const struct {
         const char *list, *play;
         std::string route;
+        const std::string& answer;
         const char* failure;
     } cases[]{
-        {"Recent", "Huge shared", "GET /v1/maps/" + server.Player().AddMap("Huge shared"),
+        {"Recent", "Huge shared", "GET /v1/maps/" + server.Player().AddMap("Huge shared"), farBeyond,
          "Something went wrong. Please try again."},
-        {"MyMaps", "Play", "GET /v1/maps/" + mine, "That map could not be loaded."},
-        {"Favorites", "Huge liked", "GET /v1/favorites/" + favorite, "That map could not be loaded."},
+        {"MyMaps", "Play", "GET /v1/maps/" + mine, justBeyond, "That map could not be loaded."},
+        {"Favorites", "Huge liked", "GET /v1/favorites/" + favorite, farBeyond, "That map could not be loaded."},
     };
-    for (const auto& c : cases) server.RewriteAnswers(c.route, [&](Reply& reply) { reply.body = beyondJson; });
+    for (const auto& c : cases) server.RewriteAnswers(c.route, [&](Reply& reply) { reply.body = c.answer; });
     Await(local->Backend().mapSync.SyncAllAsync());
 
     Stopwatched game(local);
     TapSoon(game, "Solo");
-    for (const auto& [list, play, route, failure] : cases) {
+    for (const auto& [list, play, route, answer, failure] : cases) {
         TapSoon(game, list);
         TapSoon(game, play);
         EXPECT_TRUE(ComesToShow(game, failure)) << list;
