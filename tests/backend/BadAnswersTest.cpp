@@ -2,9 +2,13 @@
 
 #include "backend/sync/TimeManager.h"
 #include "core/Files.h"
+#include "core/Guid.h"
+#include "core/image/ImageCodec.h"
 #include "menu/MenuPlayer.h"
 #include "server/accounts/SyncRule.h"
+#include "support/GameProcess.h"
 #include "support/LocalGame.h"
+#include "support/ResidentMemory.h"
 #include "support/TestServer.h"
 
 // The real game against the real server, one of whose answers the test spoils.
@@ -61,6 +65,50 @@ void ExpectNoOverlargeNumber(Driven& game) {
         const std::string text = widget["text"];
         EXPECT_EQ(text.find(std::to_string(Overlarge)), std::string::npos) << text;
     }
+}
+
+/// Passes each command on and keeps the longest that one took: the longest that the player's game stood still.
+class Stopwatched : public Driven {
+public:
+    explicit Stopwatched(Driven& game) : game(game) {}
+
+    nlohmann::json Ask(const std::string& command) override {
+        const auto start = std::chrono::steady_clock::now();
+        nlohmann::json answer = game.Ask(command);
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+        return answer;
+    }
+
+    std::chrono::steady_clock::duration longest{};
+
+private:
+    Driven& game;
+};
+
+/// The most memory that a game took while it showed the Recent list and scrolled to its end, with the covers of
+/// `maps` as the server has them or, when given, as `cover`.
+double PeakWithRecentCovers(TestServer& server, const std::vector<std::string>& maps,
+                            const std::optional<std::string>& cover) {
+    std::atomic<size_t> served = 0;
+    for (const std::string& id : maps) {
+        server.RewriteAnswers("GET /covers/maps/" + id, [&](Reply& reply) {
+            if (cover) reply = Reply::Image(*cover);
+            ++served;
+        });
+    }
+    const TemporaryFolder data;
+    GameProcess game(data.Path(), server.FlagsForGame());
+    MenuPlayer::AwaitSignIn(game);
+    MenuPlayer::TapSoon(game, "Solo");
+    MenuPlayer::TapSoon(game, "Recent");
+    EXPECT_TRUE(game.WaitUntil([&] {
+        MenuPlayer::Scroll(game, 2);
+        return served == maps.size();
+    }));
+    game.Do("wait 2");
+    const double peak = PeakResidentMiB(game.Id());
+    for (const std::string& id : maps) server.RewriteAnswers("GET /covers/maps/" + id);
+    return peak;
 }
 
 }  // namespace
@@ -175,4 +223,59 @@ TEST(BadAnswersTest, NumbersPastTheGamesRulesAreHeldToTheRewardTheRoomAndTheShop
     ASSERT_TRUE(ComesToShow(game, "Crowded"));
     EXPECT_TRUE(game.Shows("15")) << "a room holds 15 players";
     ExpectNoOverlargeNumber(game);
+}
+
+TEST(BadAnswersTest, CoversThatUnpackToHugePicturesTakeNoMoreMemoryThanSmallOnes) {
+    TestServer server;
+    RemotePlayer sharer = server.Player();
+    std::vector<std::string> maps;
+    for (int map = 0; map < 30; ++map) maps.push_back(sharer.AddMap(fmt::format("Map {}", map)));
+    // Of one colour, a few KiB.
+    const std::string bomb = ImageCodec::EncodeWebP(Bitmap(4096, 4096, {40, 90, 160, 255}), 0);
+
+    const double small = PeakWithRecentCovers(server, maps, std::nullopt);
+    const double bombs = PeakWithRecentCovers(server, maps, bomb);
+    EXPECT_LT(bombs, small + 100) << "MiB";
+}
+
+TEST(BadAnswersTest, AMapBeyondTheEditorsLimitsIsRefusedAsAnUnreadableOneFromEveryList) {
+    using namespace MenuPlayer;
+    // One part more than the editor allows, and the 100,000 that a hostile server sends.
+    const std::string justBeyond = ToJson(LevelData{.BarTransforms = std::vector<LevelTransform>(501, {.PosY = 4})});
+    const std::string farBeyond = ToJson(LevelData{.BarTransforms = std::vector<LevelTransform>(100'000, {.PosY = 4})});
+    TestServer server;
+    LocalGame local(server.OptionsForGame());
+    AwaitFirstSync(local);
+    RemotePlayer otherDevice = server.Visitor();
+    otherDevice.ticket = local->Backend().client.SessionTicket();
+    const std::string favorite = NewGuid();
+    otherDevice.Do("POST /v1/favorites", RemotePlayer::MapUpload(favorite, "Huge liked", MapVisibility::Private));
+    const std::string mine = otherDevice.AddMap("Huge mine", MapVisibility::Private);
+    // The player's own maps are played through their cover, as their name is edited in place.
+    const struct {
+        const char *list, *play;
+        std::string route;
+        const std::string& answer;
+        const char* failure;
+    } cases[]{
+        {"Recent", "Huge shared", "GET /v1/maps/" + server.Player().AddMap("Huge shared"), farBeyond,
+         "Something went wrong. Please try again."},
+        {"MyMaps", "Play", "GET /v1/maps/" + mine, justBeyond, "That map could not be loaded."},
+        {"Favorites", "Huge liked", "GET /v1/favorites/" + favorite, farBeyond, "That map could not be loaded."},
+    };
+    for (const auto& c : cases) server.RewriteAnswers(c.route, [&](Reply& reply) { reply.body = c.answer; });
+    Await(local->Backend().mapSync.SyncAllAsync());
+
+    Stopwatched game(local);
+    TapSoon(game, "Solo");
+    for (const auto& [list, play, route, answer, failure] : cases) {
+        TapSoon(game, list);
+        TapSoon(game, play);
+        EXPECT_TRUE(ComesToShow(game, failure)) << list;
+        game.Do("wait 1");
+        EXPECT_EQ(game.State()["scene"], "menu") << list;
+    }
+    EXPECT_TRUE(local->Stores().maps.GetEntry(mine)->IsStub) << "nothing of it is kept";
+    EXPECT_TRUE(local->Stores().favorites.GetEntry(favorite)->IsStub);
+    EXPECT_LT(game.longest, 10s);
 }

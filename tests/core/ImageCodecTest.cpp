@@ -42,13 +42,20 @@ TEST(ImageCodec, RefusesOversizedBrokenAndForeignFiles) {
     EXPECT_FALSE(ImageCodec::Decode({}));
 }
 
-TEST(ImageCodec, AWebPIsDecodedOnlyWithinTheSizeAsked) {
+TEST(ImageCodec, APictureIsDecodedOnlyWithinTheSizeAsked) {
     const std::string wide = ImageCodec::EncodeWebP(Bitmap(641, 360));
     EXPECT_EQ(ImageCodec::WebPSize(wide), (ImageCodec::Size{641, 360}));
     EXPECT_FALSE(ImageCodec::DecodeWebP(wide, {640, 360}));
     EXPECT_TRUE(ImageCodec::DecodeWebP(wide, {641, 360}));
     EXPECT_FALSE(ImageCodec::DecodeWebP(ImageCodec::EncodeWebP(Bitmap(640, 361)), {640, 360}));
     EXPECT_FALSE(ImageCodec::WebPSize(ImageFile("red-over-blue.png")));
+
+    for (const std::string extension : {"png", "jpg", "webp"}) {
+        const std::string file = ImageFile("red-over-blue." + extension);
+        EXPECT_TRUE(ImageCodec::Decode(file, {16, 32})) << extension;
+        EXPECT_FALSE(ImageCodec::Decode(file, {15, 32})) << extension;
+        EXPECT_FALSE(ImageCodec::Decode(file, {16, 31})) << extension;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/Files.h"
+#include "core/image/ImageCodec.h"
 #include "core/json/ContentNode.h"
 #include "cosmetics/ads/GoogleAdMobController.h"
 #include "cosmetics/ads/HouseCardAds.h"
@@ -388,6 +389,24 @@ TEST_F(WardrobeAndShopTest, OffersOfLooksThatTheCatalogueLacksAreNotOfferedAndNo
     Taps({"Back", "Wardrobe", "Category 0", "ApplyLook", "Shop"});
     Scroll(game, -10);
     EXPECT_THAT(TextsOf(game, "OfferAction"), ElementsAre("Unlocked", "Get it", "Watch"));
+}
+
+TEST_F(WardrobeAndShopTest, AThumbnailLargerThanTheShopShowsIsLeftOut) {
+    const auto served = std::make_shared<std::atomic<int>>(0);
+    const std::string wide = ImageCodec::EncodeWebP(Bitmap(481, 480));
+    for (const std::string file : {"partyHat", "jetPack", "wings"}) {
+        for (const std::string gender : {"male", "female"}) {
+            server.RewriteAnswers("GET /v1/shop/thumbnails/" + file + "-" + gender + ".webp", [=](Reply& reply) {
+                reply = Reply::Image(wide);
+                ++*served;
+            });
+        }
+    }
+    Taps({"Shop"});
+    ASSERT_TRUE(ComesToShow(game, "Get it"));
+    ASSERT_TRUE(game.WaitUntil([&] { return *served >= 3; }));
+    game.Do("wait 1");
+    EXPECT_EQ(World::Current().SceneRoot().Find("Thumbnail")->Get<UiImage>()->texture, nullptr);
 }
 
 TEST_F(WardrobeAndShopTest, TheShopSpeaksTheLanguageThatThePlayerChoseMeanwhile) {

@@ -105,23 +105,32 @@ TEST_F(CoversTest, OwnCoversComeFromTheDeviceAndDownloadedOnesStayThere) {
     EXPECT_THAT(asked, ElementsAre("Favorite:stub"));
 }
 
-TEST_F(CoversTest, OnlyRoomsTakePngAndNobodyAnOversizedPicture) {
-    const std::string png = ImageCodec::EncodePng(Bitmap(4096, 1));
+TEST_F(CoversTest, OnlyRoomsTakePngAndNobodyAPictureLargerThanACover) {
     CoverImage& room = NewImage();
     queue.EnqueueRoomImage("png", room, {});
-    Answer("OnlineRoom:png", {Status::Success, png});
-    EXPECT_EQ(WidthShownBy(room), 4096);
+    Answer("OnlineRoom:png", {Status::Success, ImageCodec::EncodePng(Bitmap(640, 360))});
+    EXPECT_EQ(WidthShownBy(room), 640);
 
-    queue.EnqueueImage("png", NewImage(), {});
-    queue.EnqueueImage("huge", NewImage(), {});
-    queue.EnqueueRoomImage("huge", NewImage(), {});
-    Answer("LocalMap:png", {Status::Success, png});
-    Answer("LocalMap:huge", {Status::Success, WebP(4097)});
-    Answer("OnlineRoom:huge", {Status::Success, ImageCodec::EncodePng(Bitmap(1, 4097))});
-    Eventually([&] { return log.errors.size() == 3; });
-    EXPECT_THAT(log.errors,
-                testing::UnorderedElementsAre("Cover decode failed: LocalMap:png", "Cover decode failed: LocalMap:huge",
-                                              "Cover decode failed: OnlineRoom:huge"));
+    stores->favorites.SaveCover("wide", WebP(641));
+    std::vector<CoverImage*> refused;
+    for (int image = 0; image < 5; ++image) refused.push_back(&NewImage());
+    queue.EnqueueImage("png", *refused[0], {});
+    queue.EnqueueImage("wide", *refused[1], {});
+    queue.EnqueueRoomImage("tall", *refused[2], {});
+    queue.EnqueueFavoriteMapImage("wide", *refused[3], false);
+    queue.EnqueueFavoriteMapImage("downloaded", *refused[4], true);
+    Answer("LocalMap:png", {Status::Success, ImageCodec::EncodePng(Bitmap(640, 360))});
+    Answer("LocalMap:wide", {Status::Success, WebP(641)});
+    Answer("OnlineRoom:tall", {Status::Success, ImageCodec::EncodePng(Bitmap(1, 361))});
+    ASSERT_TRUE(Eventually([&] { return waiting.contains("Favorite:downloaded"); }));
+    Answer("Favorite:downloaded", {Status::Success, WebP(641)});
+    Eventually([&] { return log.errors.size() == 5; });
+    EXPECT_THAT(log.errors, testing::UnorderedElementsAre(
+                                "Cover decode failed: LocalMap:png", "Cover decode failed: LocalMap:wide",
+                                "Cover decode failed: OnlineRoom:tall", "Cover decode failed: Favorite:wide",
+                                "Cover decode failed: Favorite:downloaded"));
+    for (const CoverImage* image : refused) EXPECT_EQ(image->Shown(), nullptr) << image->key;
+    EXPECT_EQ(stores->favorites.LoadCover("downloaded"), std::nullopt) << "the device keeps no picture that it refused";
 }
 
 TEST_F(CoversTest, LeavingTheMenuStopsTheWorkers) {
@@ -147,6 +156,22 @@ TEST(CoverImageCacheTest, EvictsTheLeastRecentlyUsedOfWhatNobodyShows) {
     for (int key = 0; key <= 100; ++key) shown.push_back(cache.TryGet(std::to_string(key)).value_or(nullptr));
     add(101);
     EXPECT_EQ(cache.Count(), 101u);
+}
+
+TEST(CoverImageCacheTest, HoldsNoMoreBytesThanItsBoundExceptWhatIsShown) {
+    CoverImageCache cache;
+    const auto cover = [] { return std::make_shared<Texture>(PixelSize(640, 360)); };
+    constexpr size_t CoverBytes = 640 * 360 * 4;
+    cache.Set("shown", cover());
+    const CoverImageCache::Cover shown = *cache.TryGet("shown");
+    for (int key = 0; key < 99; ++key) cache.Set(std::to_string(key), cover());
+
+    EXPECT_LE(cache.Bytes(), CoverImageCache::MaxBytes);
+    EXPECT_EQ(cache.Count(), CoverImageCache::MaxBytes / CoverBytes);
+    EXPECT_TRUE(cache.TryGet("shown") && cache.TryGet("98") && !cache.TryGet("0"));
+    cache.Remove("98");
+    cache.SetNegative("missing");
+    EXPECT_EQ(cache.Bytes(), (cache.Count() - 1) * CoverBytes) << "a missing cover takes no pixels";
 }
 
 TEST(WebPImageLoaderTest, AspectFillKeepsTheBottomOrTheMiddle) {

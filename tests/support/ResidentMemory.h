@@ -15,3 +15,12 @@ inline double ResidentMiB(pid_t process = getpid()) {
     }
     return 0;
 }
+
+/// The most resident memory that the process has had, in MiB.
+inline double PeakResidentMiB(pid_t process = getpid()) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}

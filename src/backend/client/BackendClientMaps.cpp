@@ -4,6 +4,7 @@
 #include "backend/feedback/ErrorToast.h"
 #include "core/Unicode.h"
 #include "core/Url.h"
+#include "scene/level/LevelDataLimits.h"
 #include "storage/sync/PlayerStores.h"
 
 // Maps, favourites and rooms.
@@ -29,8 +30,15 @@ std::string RoomPath(const std::string& id) {
     return "/v1/rooms/" + Url::Escape(id);
 }
 
+/// A map that the editor could not have made is refused as an unreadable one is: building 100,000 parts freezes the
+/// game for a minute, and a kept favourite would do it at every open. One too long to be such a map is not read.
 LevelData ReadLevel(const HttpResponse& response, const RefusalCodes& codes) {
-    return ApiClient::Require(ApiClient::ReadJson<LevelData>(response, codes));
+    if (response.IsSuccess() && response.body.size() > LevelDataLimits::MaxJsonBytes) {
+        throw std::runtime_error("The map is longer than any within the level limits");
+    }
+    LevelData level = ApiClient::Require(ApiClient::ReadJson<LevelData>(response, codes));
+    if (!level.IsWithinLimits()) throw std::runtime_error("The map is beyond the level limits");
+    return level;
 }
 
 Task<std::optional<LevelData>> FetchLevel(ApiClient& api, std::string path) {

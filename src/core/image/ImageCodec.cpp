@@ -52,12 +52,17 @@ std::optional<Bitmap> ImageCodec::DecodeWebP(std::string_view bytes, Size larges
 }
 
 std::optional<Bitmap> ImageCodec::DecodePngOrJpeg(std::string_view bytes) {
+    return DecodePngOrJpeg(bytes, {MaxSide, MaxSide});
+}
+
+std::optional<Bitmap> ImageCodec::DecodePngOrJpeg(std::string_view bytes, Size largest) {
     // The library reads many more formats, which outside input has no business reaching.
     if (!bytes.starts_with(PngSignature) && !bytes.starts_with(JpegSignature)) return std::nullopt;
     const int size = static_cast<int>(std::min<size_t>(bytes.size(), INT_MAX));
     int width = 0;
     int height = 0;
-    if (!stbi_info_from_memory(DataOf(bytes), size, &width, &height, nullptr) || !IsAcceptable(width, height)) {
+    if (!stbi_info_from_memory(DataOf(bytes), size, &width, &height, nullptr) || !IsAcceptable(width, height) ||
+        !largest.Holds({width, height})) {
         return std::nullopt;
     }
     uint8_t* decoded = stbi_load_from_memory(DataOf(bytes), size, &width, &height, nullptr, Channels);
@@ -69,8 +74,12 @@ std::optional<Bitmap> ImageCodec::DecodePngOrJpeg(std::string_view bytes) {
 }
 
 std::optional<Bitmap> ImageCodec::Decode(std::string_view bytes) {
-    if (auto bitmap = DecodeWebP(bytes)) return bitmap;
-    return DecodePngOrJpeg(bytes);
+    return Decode(bytes, {MaxSide, MaxSide});
+}
+
+std::optional<Bitmap> ImageCodec::Decode(std::string_view bytes, Size largest) {
+    if (auto bitmap = DecodeWebP(bytes, largest)) return bitmap;
+    return DecodePngOrJpeg(bytes, largest);
 }
 
 std::string ImageCodec::EncodeWebP(const Bitmap& bitmap, float quality) {

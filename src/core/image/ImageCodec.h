@@ -31,8 +31,10 @@ std::optional<Bitmap> DecodeWebP(std::string_view bytes);
 /// Only a picture that fits within `largest`: a file of a few hundred bytes may say that it holds 4096 by 4096.
 std::optional<Bitmap> DecodeWebP(std::string_view bytes, Size largest);
 std::optional<Bitmap> DecodePngOrJpeg(std::string_view bytes);
+std::optional<Bitmap> DecodePngOrJpeg(std::string_view bytes, Size largest);
 /// Whichever of the three formats it is.
 std::optional<Bitmap> Decode(std::string_view bytes);
+std::optional<Bitmap> Decode(std::string_view bytes, Size largest);
 
 /// The encoders throw `std::runtime_error`, for one when the picture is empty.
 std::string EncodeWebP(const Bitmap& bitmap, float quality = CoverQuality);

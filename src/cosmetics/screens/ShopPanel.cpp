@@ -1,6 +1,7 @@
 #include "cosmetics/screens/ShopPanel.h"
 
 #include "backend/dto/AnswerLimits.h"
+#include "backend/dto/PictureLimits.h"
 #include "core/Unicode.h"
 #include "core/math/Rotation.h"
 #include "cosmetics/ads/GoogleAdMobController.h"
@@ -182,14 +183,15 @@ Task<std::shared_ptr<Texture>> ShopPanel::GetThumbnailAsync(std::string imageUrl
 }
 
 /// The picture comes through the same client as the server's answers: only http and https, no more bytes than a
-/// cover, and the server's own certificate.
+/// cover, and the server's own certificate. It is decoded only when no larger than the thumbnails the shop shows.
 Task<std::shared_ptr<Texture>> ShopPanel::DownloadThumbnailAsync(std::string url) {
     const auto self = shared_from_this();
     co_await Wait::NextFrame();
     std::shared_ptr<Texture> texture;
     const ImageFetchResult result = co_await services.backend.client.FetchImageDirectAsync(url);
     if (result.Status == ImageFetchStatus::Success) {
-        texture = co_await WebPImageLoader::DecodeAsync(result.Bytes);
+        texture = co_await WebPImageLoader::DecodeAsync(result.Bytes,
+                                                        VelmoraShared::Validation::PictureLimits::ShopThumbnail);
     } else {
         Log::Warning("Shop thumbnail download failed: {}", url);
     }

@@ -16,23 +16,38 @@ std::optional<CoverImageCache::Cover> CoverImageCache::TryGet(const std::string&
 
 void CoverImageCache::Set(const std::string& key, Cover texture) {
     Remove(key);
-    MakeRoom();
+    const size_t size = BytesOf(texture);
+    MakeRoom(size);
     cache[key] = lruList.insert(lruList.begin(), {key, std::move(texture)});
+    bytes += size;
 }
 
 void CoverImageCache::Remove(const std::string& key) {
-    if (const auto removed = cache.extract(key)) lruList.erase(removed.mapped());
+    if (const auto found = cache.find(key); found != cache.end()) Erase(found->second);
 }
 
 void CoverImageCache::Clear() {
     cache.clear();
     lruList.clear();
+    bytes = 0;
 }
 
-void CoverImageCache::MakeRoom() {
-    for (auto entry = lruList.end(); entry != lruList.begin() && Count() >= MaxCapacity;) {
+size_t CoverImageCache::BytesOf(const Cover& texture) {
+    if (!texture) return 0;
+    const PixelSize size = texture->Size();
+    return static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * sizeof(Pixel);
+}
+
+void CoverImageCache::MakeRoom(size_t incoming) {
+    for (auto entry = lruList.end();
+         entry != lruList.begin() && (Count() >= MaxCapacity || bytes + incoming > MaxBytes);) {
         if ((--entry)->IsHeld()) continue;
-        cache.erase(entry->key);
-        entry = lruList.erase(entry);
+        entry = Erase(entry);
     }
+}
+
+std::list<CoverImageCache::CacheEntry>::iterator CoverImageCache::Erase(std::list<CacheEntry>::iterator entry) {
+    bytes -= BytesOf(entry->texture);
+    cache.erase(entry->key);
+    return lruList.erase(entry);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/dto/PictureLimits.h"
 #include "engine/objects/Time.h"
 #include "engine/objects/Wait.h"
 #include "menu/covers/CoverFetchPolicy.h"
@@ -13,6 +14,10 @@
 namespace {
 
 constexpr double ShortestPauseSeconds = 0.1;
+
+/// Every cover, the built-in ones and those kept on the device too: a favourite's was downloaded once, and a room's
+/// is the cover of its creator's map.
+constexpr ImageCodec::Size Cover = VelmoraShared::Validation::PictureLimits::Cover;
 
 /// A room's cover is whatever its creator's device sent.
 WebPImageLoader::Formats FormatsOf(ImageSource source) {
@@ -77,12 +82,20 @@ Routine CoverQueue::Work() {
 
         const PendingImageRequest& request = inFlightRequests.at(key);
         std::string bytes = co_await ReadLocal(request);
+        bool isDownloaded = false;
         if (bytes.empty() && request.allowRemote) {
             const ImageFetchResult result = co_await Download(request);
             if (!Accept(request, result)) continue;
             bytes = result.Bytes;
+            isDownloaded = true;
         }
-        if (!bytes.empty()) Deliver(request, co_await WebPImageLoader::DecodeAsync(bytes, FormatsOf(request.source)));
+        if (!bytes.empty()) {
+            const CoverImageCache::Cover texture =
+                co_await WebPImageLoader::DecodeAsync(bytes, Cover, FormatsOf(request.source));
+            // Only a picture: the device keeps no bytes that it could not show, nor sends them on with a room.
+            if (texture && isDownloaded) Keep(request, bytes);
+            Deliver(request, texture);
+        }
         inFlightRequests.erase(key);
     }
     --activeWorkerCount;
@@ -112,7 +125,7 @@ Task<ImageFetchResult> CoverQueue::Download(PendingImageRequest request) {
 bool CoverQueue::Accept(const PendingImageRequest& request, const ImageFetchResult& result) {
     const std::string key = request.Key();
     switch (CoverFetchPolicy::Classify(result)) {
-        case CoverFetchOutcome::Use: Keep(request, result.Bytes); return true;
+        case CoverFetchOutcome::Use: return true;
         case CoverFetchOutcome::RetryLater:
             rateLimitPauseUntil = Time::Real() + CoverFetchPolicy::RateLimitBackoffSeconds(result.RetryAfter);
             pendingQueue.push_back(key);

@@ -1,11 +1,12 @@
 #include "menu/covers/WebPImageLoader.h"
 
-#include "core/image/ImageCodec.h"
 #include "core/tasks/Workers.h"
 
-Task<std::shared_ptr<Texture>> WebPImageLoader::DecodeAsync(std::string bytes, Formats formats) {
-    return Workers::Run([bytes = std::move(bytes), formats] {
-        auto picture = formats == Formats::WebP ? ImageCodec::DecodeWebP(bytes) : ImageCodec::Decode(bytes);
+Task<std::shared_ptr<Texture>> WebPImageLoader::DecodeAsync(std::string bytes, ImageCodec::Size largest,
+                                                            Formats formats) {
+    return Workers::Run([bytes = std::move(bytes), largest, formats] {
+        auto picture =
+            formats == Formats::WebP ? ImageCodec::DecodeWebP(bytes, largest) : ImageCodec::Decode(bytes, largest);
         return picture ? std::make_shared<Texture>(std::move(*picture)) : nullptr;
     });
 }

@@ -6,6 +6,19 @@
 #include "storage/maps/FavoriteLibrary.h"
 #include "storage/maps/MapLibrary.h"
 
+namespace {
+
+/// A map on the device may have been downloaded by an older game, which did not check it: beyond the editor's limits,
+/// the frame that builds it takes minutes.
+bool IsBuildable(const std::optional<LevelData>& map, std::string_view id) {
+    if (!map) return false;
+    if (map->IsWithinLimits()) return true;
+    Log::Warning("Map '{}' is beyond the level limits and was not loaded.", id);
+    return false;
+}
+
+}  // namespace
+
 LevelDataSO::LevelDataSO(LocalDataProvider& storage, MapLibrary& maps, FavoriteLibrary& favorites)
     : storage(storage), maps(maps), favorites(favorites) {}
 
@@ -19,7 +32,7 @@ void LevelDataSO::LoadResourceMap(const std::string& name) {
 
 bool LevelDataSO::LoadCustomMap(const std::string& mapId) {
     std::optional<::LevelData> map = maps.LoadMapData(mapId);
-    if (!map) return false;
+    if (!IsBuildable(map, mapId)) return false;
     map->MapId = mapId;
     current = std::move(*map);
     UpgradeMapMetadata();
@@ -40,8 +53,9 @@ Task<bool> LevelDataSO::LoadCustomMapAsync(std::string mapId) {
 
 bool LevelDataSO::LoadFavoriteMap(const std::string& id) {
     std::optional<::LevelData> map = favorites.LoadFavoriteData(id);
-    if (map) current = std::move(*map);
-    return map.has_value();
+    if (!IsBuildable(map, id)) return false;
+    current = std::move(*map);
+    return true;
 }
 
 Task<bool> LevelDataSO::LoadFavoriteMapAsync(std::string id) {

@@ -36,7 +36,8 @@ public:
     /// A name that no built-in map has gives an empty map.
     void LoadResourceMap(const std::string& name);
 
-    /// False when there is no such file. The asynchronous forms download a stub first, and give false when they cannot.
+    /// False when there is no such file, or its map is beyond the level limits. The asynchronous forms download a stub
+    /// first, and give false when they cannot.
     bool LoadCustomMap(const std::string& mapId);
     Task<bool> LoadCustomMapAsync(std::string mapId);
     bool LoadFavoriteMap(const std::string& id);

@@ -19,6 +19,9 @@ constexpr int MaxColorStringLength = 32;
 constexpr int MaxIdLength = 64;
 /// How far gravity and tension may lie outside their ranges and still pass the check.
 constexpr float AdjustmentTolerance = 0.05f;
+/// Bytes of JSON: a map within the limits takes less than half of this even indented, and reading 100,000 parts takes
+/// the game's main thread seconds.
+constexpr size_t MaxJsonBytes = 1 << 20;
 
 bool IsWithinLimits(const LevelData& levelData);
 bool AreAdjustmentsWithinLimits(const LevelAdjustments& adjustments);

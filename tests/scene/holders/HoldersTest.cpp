@@ -1,6 +1,7 @@
 #include "core/Guid.h"
 #include "core/tasks/CompletionSource.h"
 #include "scene/holders/OldLevelAdjustmentsMigration.h"
+#include "scene/level/LevelDataLimits.h"
 #include "support/StoresTest.h"
 
 namespace {
@@ -82,6 +83,19 @@ TEST_F(CurrentLevel, AStubIsDownloadedOnceAndIsThenInStepWithTheServer) {
     EXPECT_TRUE(stores->level.LoadCustomMapAsync("id").Result());
     EXPECT_TRUE(stores->level.LoadFavoriteMapAsync(favorite).Result());
     EXPECT_EQ(stores->maps.GetEntry("id")->SyncedContentHash, MapLibrary::ComputeContentHash({.MapId = "theirs"}));
+}
+
+TEST_F(CurrentLevel, AMapOnTheDeviceBeyondTheLimitsIsNotLoaded) {
+    LevelDataSO& level = stores->level;
+    const LevelData beyond{.BarTransforms = std::vector<LevelTransform>(LevelDataLimits::MaxTransformsPerCategory + 1)};
+    stores->maps.SaveMapData("kept", beyond);
+    const std::string favorite = stores->favorites.SaveFavorite(beyond, "Kept", "", "")->Id;
+    level.LoadLevelData({.MapId = "current"});
+
+    EXPECT_FALSE(level.LoadCustomMap("kept"));
+    EXPECT_FALSE(level.LoadFavoriteMap(favorite));
+    EXPECT_EQ(level.LevelData(), (LevelData{.MapId = "current"}));
+    EXPECT_THAT(log.lines, testing::Contains("Map 'kept' is beyond the level limits and was not loaded."));
 }
 
 TEST_F(Adjustments, TheMapBeatsThePlayerUntilThePlayerChoosesAgain) {

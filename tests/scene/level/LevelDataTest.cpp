@@ -26,6 +26,19 @@ TEST(LevelDataLimits, HoldAtTheirEdges) {
     }
 }
 
+TEST(LevelDataLimits, TheLongestMapWithinThemFitsTheirBytes) {
+    const float longest = -1.17549449e-38f;  // Nine digits and an exponent, the longest that a float is written.
+    const std::vector<LevelTransform> full(LevelDataLimits::MaxTransformsPerCategory,
+                                           {INT_MIN, longest, longest, longest, longest, longest, longest});
+    const std::string escaped(LevelDataLimits::MaxIdLength, '\x01');
+    const std::string color(LevelDataLimits::MaxColorStringLength, '\x01');
+    const LevelData map{
+        escaped, escaped, full, full, full, true, LevelAdjustments{-2.05f, -0.05f, 50, 50, color, color}};
+    ASSERT_TRUE(map.IsWithinLimits());
+    // As another server might write it: in doubles, and indented.
+    EXPECT_LT(nlohmann::json::parse(ToJson(map)).dump(4).size(), LevelDataLimits::MaxJsonBytes / 2);
+}
+
 TEST(LevelDataLimits, ClampingTouchesOnlyWhatIsSet) {
     LevelAdjustments adjustments{NAN, 3.0f, -4, std::nullopt, std::string(33, 'F'), "#102030FF"};
     LevelDataLimits::ClampAdjustments(adjustments);
