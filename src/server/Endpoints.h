@@ -16,7 +16,8 @@ using AuthCodeVerifier = std::function<std::optional<std::string>(const std::str
 
 /// Without a verifier every auth code is refused.
 void AddSignInEndpoints(Router& router, AuthCodeVerifier verifier);
-void AddPlayerEndpoints(Router& router, const Moderation& moderation);
+/// A deletion closes the rooms that the account opened.
+void AddPlayerEndpoints(Router& router, const Moderation& moderation, RoomService& rooms);
 void AddSyncEndpoints(Router& router);
 void AddMapEndpoints(Router& router, const Moderation& moderation);
 void AddMapListEndpoints(Router& router);

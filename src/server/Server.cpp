@@ -3,7 +3,7 @@
 void AddAllEndpoints(Router& router, AuthCodeVerifier verifier, const Moderation& moderation, ShopFeed& shop,
                      RoomService& rooms) {
     AddSignInEndpoints(router, std::move(verifier));
-    AddPlayerEndpoints(router, moderation);
+    AddPlayerEndpoints(router, moderation, rooms);
     AddSyncEndpoints(router);
     AddMapListEndpoints(router);
     AddMapEndpoints(router, moderation);
