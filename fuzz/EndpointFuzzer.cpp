@@ -17,6 +17,7 @@
 #include "backend/dto/SignInRecords.h"
 #include "core/Guid.h"
 #include "core/Url.h"
+#include "core/image/ImageCodec.h"
 #include "server/Server.h"
 
 namespace {
@@ -63,6 +64,12 @@ DTOs::PlayerData SamplePlayerData() {
         .LevelAdjustments = LevelAdjustments{1, 1, 0, 0, "#FF0000FF", {}}};
 }
 
+/// A cover that the server takes.
+Bytes SmallCover() {
+    const std::string picture = ImageCodec::EncodeWebP(Bitmap(16, 9));
+    return {picture.begin(), picture.end()};
+}
+
 /// The ids that stand in a path's parameter: the caller's map, favourite and room, the other account, the friend
 /// request that it sent, and an id of nothing.
 struct Ids {
@@ -71,7 +78,7 @@ struct Ids {
 
 /// A valid body for each route, which the input then spoils. Empty for those that take none.
 std::map<std::string, std::string> Examples(const Ids& ids) {
-    const Bytes cover{1, 2, 3};
+    const Bytes cover = SmallCover();
     const SignIn::IdentityRequest customId{.CustomId = "fuzzer", .CreateAccount = true, .DeviceKey = "device"};
     const SignIn::IdentityRequest platform{.ServerAuthCode = "player:fuzzer", .CreateAccount = true};
     return {
@@ -305,7 +312,7 @@ private:
         ids.other = other.PlayFabId;
         ids.otherTicket = other.SessionTicket;
         database.Write([&](Db& db) { Accounts::GrantAdmin(db, ids.me); });
-        const Bytes cover{1, 2, 3};
+        const Bytes cover = SmallCover();
         const auto map = DTOs::AddMapRequest{ids.map, "Mine", "Me", MapVisibility::Public, SampleLevel(), cover};
         Send("POST /v1/maps", {}, ToJson(map), ids.ticket);
         const auto favorite = DTOs::AddFavoriteRequest{ids.favorite, "Fav", {}, SampleLevel(), cover};

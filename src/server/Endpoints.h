@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@ class Moderation;
 class RoomService;
 class Router;
 class ShopFeed;
+class StorageBudget;
 
 /// Gives the games platform's player id for a server auth code, or nothing when the code is not genuine.
 using AuthCodeVerifier = std::function<std::optional<std::string>(const std::string& code)>;
@@ -16,11 +18,13 @@ using AuthCodeVerifier = std::function<std::optional<std::string>(const std::str
 
 /// Without a verifier every auth code is refused.
 void AddSignInEndpoints(Router& router, AuthCodeVerifier verifier);
-void AddPlayerEndpoints(Router& router, const Moderation& moderation);
+/// A deletion closes the rooms that the account opened.
+void AddPlayerEndpoints(Router& router, const Moderation& moderation, RoomService& rooms);
 void AddSyncEndpoints(Router& router);
-void AddMapEndpoints(Router& router, const Moderation& moderation);
+/// Maps and favourites share one budget of stored bytes.
+void AddMapEndpoints(Router& router, const Moderation& moderation, std::shared_ptr<StorageBudget> budget);
 void AddMapListEndpoints(Router& router);
-void AddFavoriteEndpoints(Router& router);
+void AddFavoriteEndpoints(Router& router, std::shared_ptr<StorageBudget> budget);
 void AddFriendEndpoints(Router& router, const RoomService& rooms);
 void AddChatEndpoints(Router& router, const Moderation& moderation);
 void AddShopEndpoints(Router& router, ShopFeed& feed);

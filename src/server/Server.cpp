@@ -1,13 +1,16 @@
 #include "server/Server.h"
 
+#include "server/maps/StorageBudget.h"
+
 void AddAllEndpoints(Router& router, AuthCodeVerifier verifier, const Moderation& moderation, ShopFeed& shop,
                      RoomService& rooms) {
     AddSignInEndpoints(router, std::move(verifier));
-    AddPlayerEndpoints(router, moderation);
+    AddPlayerEndpoints(router, moderation, rooms);
     AddSyncEndpoints(router);
     AddMapListEndpoints(router);
-    AddMapEndpoints(router, moderation);
-    AddFavoriteEndpoints(router);
+    const auto budget = std::make_shared<StorageBudget>(router.Peers());
+    AddMapEndpoints(router, moderation, budget);
+    AddFavoriteEndpoints(router, budget);
     AddFriendEndpoints(router, rooms);
     AddChatEndpoints(router, moderation);
     AddShopEndpoints(router, shop);

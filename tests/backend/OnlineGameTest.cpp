@@ -81,7 +81,7 @@ TEST(OnlineGameTest, QuittingSyncsAndALostServerGetsTheMapsAgain) {
     game.Do("wait 1");
     LevelData level;
     game->Stores().maps.SaveMap(level, "Mine");
-    game->Stores().maps.SaveCover(level.MapId, "cover");
+    game->Stores().maps.SaveCover(level.MapId, SmallCover());
     game->Quit();
     EXPECT_EQ(mapsOnServer(), 1);
 

@@ -24,7 +24,7 @@ protected:
     static std::string SaveMap(Device& device, float height, const std::string& id = {}) {
         LevelData level{.MapId = id, .BarTransforms = {{.PosY = height}}};
         device.stores.maps.SaveMap(level, "Bars");
-        device.stores.maps.SaveCover(level.MapId, "cover");
+        device.stores.maps.SaveCover(level.MapId, SmallCover());
         return level.MapId;
     }
 
@@ -113,7 +113,7 @@ TEST_F(SyncTest, AMapEditedOnBothDevicesIsForked) {
 
 TEST_F(SyncTest, DeletionsReachTheOtherDeviceAndDoNotComeBack) {
     const std::string map = SaveMap(phone, 1);
-    const std::string favorite = phone.stores.favorites.SaveFavorite({}, "Kept", "cover", "")->Id;
+    const std::string favorite = phone.stores.favorites.SaveFavorite({}, "Kept", SmallCover(), "")->Id;
     SyncMaps(phone);
     SyncMaps(tablet);
     EXPECT_TRUE(Await(tablet.stores.level.LoadFavoriteMapAsync(favorite)));
@@ -136,7 +136,7 @@ TEST_F(SyncTest, AMapDeletedDuringItsFirstUploadIsDeletedOnTheServerToo) {
 }
 
 TEST_F(SyncTest, AFavoriteDeletedDuringItsUploadIsDeletedOnTheServerToo) {
-    const std::string id = phone.stores.favorites.SaveFavorite({}, "Kept", "cover", "")->Id;
+    const std::string id = phone.stores.favorites.SaveFavorite({}, "Kept", SmallCover(), "")->Id;
     DuringUpload([&] { phone.stores.favorites.DeleteFavorite(id); });
     EXPECT_EQ(cloud.Do("GET /v1/favorites").size(), 1);
     SyncMaps(phone);

@@ -1,4 +1,5 @@
 #include "ServerTest.h"
+#include "backend/dto/RoomRecords.h"
 #include "core/Files.h"
 #include "core/Guid.h"
 #include "core/Unicode.h"
@@ -53,6 +54,50 @@ TEST_F(ServerTest, AFullQuotaRefusesNewMapsButNotChanges) {
     EXPECT_EQ(ada.Send("POST /v1/maps", RemotePlayer::MapUpload("more", "More", Friends)).status, 409);
     EXPECT_EQ(ada.Send("PATCH /v1/maps/" + kept + "/visibility", {{"Visibility", 1}}).status, 409);
     EXPECT_EQ(ada.Do("POST /v1/maps", RemotePlayer::MapUpload(shared, "Edited", Friends))["Revision"], 2);
+}
+
+TEST_F(ServerTest, EveryRouteThatTakesACoverTakesOnlyAWebPPictureOfACoversSize) {
+    using namespace std::string_literals;
+    // A lossy WebP gives its size in the frame header, 14 bits a side, after the start code 9d 01 2a.
+    const auto sayingSize = [](std::string picture, int side) {
+        const size_t at = picture.find("\x9d\x01\x2a") + 3;
+        for (const size_t offset : {at, at + 2}) {
+            picture[offset] = static_cast<char>(side & 0xff);
+            picture[offset + 1] = static_cast<char>(side >> 8);
+        }
+        return picture;
+    };
+    const std::string bomb = sayingSize(ImageCodec::EncodeWebP(Bitmap(16, 9, {40, 90, 200, 255})), 4096);
+    ASSERT_EQ(ImageCodec::WebPSize(bomb), ImageCodec::Size(4096, 4096));
+    struct Case {
+        const char* cover;
+        std::string bytes;
+        bool isTaken;
+    };
+    const std::vector<Case> cases{
+        {"the editor's", ImageCodec::EncodeWebP(Bitmap(640, 360)), true},
+        {"an old save's", ImageCodec::EncodeWebP(Bitmap(512, 256)), true},
+        {"one pixel too wide", ImageCodec::EncodeWebP(Bitmap(641, 360)), false},
+        {"a small file that says 4096 by 4096", bomb, false},
+        {"a PNG", ImageCodec::EncodePng(Bitmap(16, 9)), false},
+        {"no picture", "RIFF\x10\0\0\0WEBPVP8 not a picture"s, false},
+    };
+    const auto withCover = [](json body, const std::string& cover) {
+        body["Image"] = json::parse(ToJson(Bytes(cover.begin(), cover.end())));
+        return body;
+    };
+    const json room = json::parse(
+        ToJson(DTOs::StartRoomRequest{"en", "Playground", {}, {}, false, LevelData{.BarTransforms = {{.PosY = 4}}}}));
+    EXPECT_EQ(ada.Send("POST /v1/rooms", room).status, 200) << "without a cover";
+    for (const Case& test : cases) {
+        for (const auto& [route, body] : {std::pair{"POST /v1/maps", RemotePlayer::MapUpload(NewGuid(), "M", Public)},
+                                          {"POST /v1/favorites", RemotePlayer::MapUpload(NewGuid(), "F", Private)},
+                                          {"POST /v1/rooms", room}}) {
+            const int status = ada.Send(route, withCover(body, test.bytes)).status;
+            EXPECT_EQ(status, test.isTaken ? (std::string(route) == "POST /v1/favorites" ? 204 : 200) : 400)
+                << route << " with " << test.cover;
+        }
+    }
 }
 
 TEST_F(ServerTest, AFriendRequestIsAskedRejectedAndLaterAccepted) {

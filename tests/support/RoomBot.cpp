@@ -84,8 +84,9 @@ void RoomBot::Receive(Message& content) {
 }
 
 OpenRoom::OpenRoom(RemotePlayer& creator, bool isPrivate, const LevelData& map) {
-    const VelmoraShared::DTOs::StartRoomRequest request{"en",           "Playground", "Somebody Else",
-                                                        Bytes{1, 2, 3}, isPrivate,    map};
+    const std::string& cover = SmallCover();
+    const VelmoraShared::DTOs::StartRoomRequest request{
+        "en", "Playground", "Somebody Else", Bytes(cover.begin(), cover.end()), isPrivate, map};
     const nlohmann::json answer = creator.Do("POST /v1/rooms", nlohmann::json::parse(ToJson(request)));
     id = answer["RoomId"];
     port = answer["Port"];

@@ -14,6 +14,11 @@ void AwaitDone(const std::function<bool()>& isDone) {
     }
 }
 
+const std::string& SmallCover() {
+    static const std::string cover = ImageCodec::EncodeWebP(Bitmap(16, 9));
+    return cover;
+}
+
 void RemotePlayer::SignIn(const std::string& customId) {
     const nlohmann::json login =
         Do("POST /account/LoginWithCustomID", {{"CustomId", customId}, {"CreateAccount", true}});
@@ -39,7 +44,7 @@ nlohmann::json RemotePlayer::Do(const std::string& route, const nlohmann::json& 
 }
 
 nlohmann::json RemotePlayer::MapUpload(const std::string& mapId, const std::string& mapName, MapVisibility visibility) {
-    static const std::string cover = ImageCodec::EncodeWebP(Bitmap(16, 16));
+    const std::string& cover = SmallCover();
     const LevelData level{.MapId = mapId, .BarTransforms = {{.PosY = 4}}};
     const DTOs::AddMapRequest upload{mapId, mapName, "", visibility, level, Bytes(cover.begin(), cover.end())};
     return nlohmann::json::parse(ToJson(upload));

@@ -19,6 +19,9 @@ T Await(const Task<T>& task) {
     return task.Result();
 }
 
+/// A small WebP picture that the server takes as a cover.
+const std::string& SmallCover();
+
 /// A player who speaks to a server over HTTPS without a game, to set a test up or to look at what the server holds.
 class RemotePlayer {
 public:

@@ -3,6 +3,7 @@
 #include "server/Endpoints.h"
 #include "server/Router.h"
 #include "server/accounts/SyncRule.h"
+#include "server/rooms/RoomService.h"
 #include "server/social/Moderation.h"
 
 // Renaming, merging and deleting an account.
@@ -67,17 +68,19 @@ Reply Merge(Call& call) {
     return Json(moved);
 }
 
-Reply Delete(Call& call) {
+/// Nothing is left under the account's name, also not the rooms that it opened while its other devices play on.
+Reply Delete(Call& call, RoomService& rooms) {
     Accounts::Delete(call.db, call.Me(), call.now);
+    rooms.CloseRoomsOf(call.Me());
     return {};
 }
 
 }  // namespace
 
-void AddPlayerEndpoints(Router& router, const Moderation& moderation) {
+void AddPlayerEndpoints(Router& router, const Moderation& moderation, RoomService& rooms) {
     const auto renames = std::make_shared<RateLimiter>(RenamesBurst, RenameInterval);
     router.Add("PATCH /v1/players/displayname",
                [&moderation, renames](Call& call) { return Rename(call, moderation, *renames); });
     router.Add("POST /v1/players/merge", Merge);
-    router.Add("POST /v1/players/deletion-request", Delete);
+    router.Add("POST /v1/players/deletion-request", [&rooms](Call& call) { return Delete(call, rooms); });
 }

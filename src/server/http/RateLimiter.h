@@ -11,8 +11,9 @@ class RateLimiter {
 public:
     RateLimiter(int burst, std::chrono::microseconds interval) : interval(interval), allowance(interval * burst) {}
 
-    /// Counts one action. One too many is not counted, and throws the `Refusal` that says when to come back.
-    void Admit(const std::string& key, UtcTime now);
+    /// Counts an action that costs as much as `cost` single ones. One too many is not counted, and throws the
+    /// `Refusal` that says when to come back. A cost beyond the burst is never admitted.
+    void Admit(const std::string& key, UtcTime now, int64_t cost = 1);
 
 private:
     const std::chrono::microseconds interval;

@@ -1,5 +1,6 @@
 #include "server/Endpoints.h"
 #include "server/Router.h"
+#include "server/maps/StorageBudget.h"
 #include "server/maps/Uploads.h"
 
 // A favourite is its owner's alone, and never changes once it is stored.
@@ -19,13 +20,15 @@ Reply List(Call& call) {
 }
 
 /// Sending it again, after an answer that was lost, succeeds.
-Reply Upload(Call& call) {
+Reply Upload(Call& call, StorageBudget& budget) {
     const auto upload = ReadUpload<DTOs::AddFavoriteRequest>(call);
-    const bool isNew = call.db.Execute("INSERT OR IGNORE INTO favorites VALUES (?, ?, ?, ?, ?, ?, ?)",
-                                       {call.Me(), upload.Id, upload.Name, upload.SourceMapId.value_or(""), call.now,
-                                        ToJson(upload.Data), upload.Image});
+    const std::string level = ToJson(upload.Data);
+    const bool isNew = call.db.Execute(
+        "INSERT OR IGNORE INTO favorites VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {call.Me(), upload.Id, upload.Name, upload.SourceMapId.value_or(""), call.now, level, upload.Image});
     const int count = call.db.Count("SELECT count(*) FROM favorites WHERE owner = ?", {call.Me()});
     Demand(!isNew || count <= Quota::Favorites, Status::Conflict, "The favorite limit is reached");
+    if (isNew) budget.Charge(call, level.size() + upload.Image.size());
     return {};
 }
 
@@ -43,9 +46,9 @@ Reply Delete(Call& call) {
 
 }  // namespace
 
-void AddFavoriteEndpoints(Router& router) {
+void AddFavoriteEndpoints(Router& router, std::shared_ptr<StorageBudget> budget) {
     router.Add("GET /v1/favorites", List);
-    router.Add("POST /v1/favorites", Upload, {.carriesMap = true});
+    router.Add("POST /v1/favorites", [budget](Call& call) { return Upload(call, *budget); }, {.carriesMap = true});
     router.Add("DELETE /v1/favorites/{}", Delete);
     router.Add("GET /v1/favorites/{}", [](Call& call) {
         return Reply{Status::Ok, Read(call, "SELECT level FROM favorites WHERE owner = ? AND id = ?")};

@@ -1,6 +1,7 @@
 #include "core/Unicode.h"
 #include "server/Endpoints.h"
 #include "server/Router.h"
+#include "server/maps/StorageBudget.h"
 #include "server/maps/Uploads.h"
 #include "server/social/Friends.h"
 #include "server/social/Moderation.h"
@@ -85,15 +86,23 @@ Reply Write(Call& call, const Moderation& moderation, StoredMap map, const DTOs:
     return Json(MapWriteResponse{map.revision, call.now});
 }
 
-Reply Upload(Call& call, const Moderation& moderation) {
+/// A new upload of a map replaces its content, so only what it adds beyond that takes from the host's budget.
+size_t Growth(Db& db, const std::string& mapId, size_t storedBytes) {
+    const size_t before =
+        db.Count("SELECT coalesce(sum(length(level) + length(image)), 0) FROM map_contents WHERE map = ?", {mapId});
+    return storedBytes > before ? storedBytes - before : 0;
+}
+
+Reply Upload(Call& call, const Moderation& moderation, StorageBudget& budget) {
     const auto upload = ReadUpload<DTOs::AddMapRequest>(call);
     const std::optional<StoredMap> stored = Find(call.db, upload.Id);
     Demand(stored || !IsRemoved(call.db, upload.Id), Status::Gone, "The map was removed");
     const StoredMap map = stored.value_or(StoredMap{upload.Id, call.Me()});
     Demand(map.owner == call.Me(), Status::Forbidden, "The map is another player's");
     Reply written = Write(call, moderation, map, {upload.Name, upload.Visibility});
-    call.db.Execute("INSERT OR REPLACE INTO map_contents VALUES (?, ?, ?)",
-                    {map.id, ToJson(upload.Data), upload.Image});
+    const std::string level = ToJson(upload.Data);
+    budget.Charge(call, Growth(call.db, map.id, level.size() + upload.Image.size()));
+    call.db.Execute("INSERT OR REPLACE INTO map_contents VALUES (?, ?, ?)", {map.id, level, upload.Image});
     return written;
 }
 
@@ -142,8 +151,9 @@ Reply Delete(Call& call) {
 
 }  // namespace
 
-void AddMapEndpoints(Router& router, const Moderation& moderation) {
-    router.Add("POST /v1/maps", [&](Call& call) { return Upload(call, moderation); }, {.carriesMap = true});
+void AddMapEndpoints(Router& router, const Moderation& moderation, std::shared_ptr<StorageBudget> budget) {
+    router.Add("POST /v1/maps", [&moderation, budget](Call& call) { return Upload(call, moderation, *budget); },
+               {.carriesMap = true});
     router.Add("GET /v1/maps/{}", Play, {.writes = true});
     router.Add("GET /v1/maps/{}/image", [](Call& call) { return Cover(call.db, Visible(call)); });
     router.Add("GET /covers/maps/{}", PublicCover, {Access::Anyone});

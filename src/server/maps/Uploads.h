@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/dto/PictureLimits.h"
 #include "backend/dto/RequestRules.h"
 #include "server/Call.h"
 
@@ -18,6 +19,17 @@ inline bool IsUsableId(std::string_view id) {
     return std::ranges::all_of(id, isPlain) && id != "mine" && id != "recents" && id != "populars" && id != "search";
 }
 
+/// A cover as the game makes it, or none. The lists hand a cover to every player's game, which would unpack a small
+/// file that says it holds thousands of pixels a side into hundreds of megabytes. Covers stored before this check are
+/// served as they are.
+inline void DemandCover(ByteView cover) {
+    Demand(cover.size() <= Quota::CoverBytes, Status::TooLarge, "The cover is too large");
+    if (cover.empty()) return;
+    const std::optional<ImageCodec::Size> size = ImageCodec::WebPSize(AsText(cover));
+    Demand(size && VelmoraShared::Validation::PictureLimits::Cover.Holds(*size), Status::BadRequest,
+           "The cover is no WebP picture of a cover's size");
+}
+
 /// The body that uploads a map or a favourite, checked.
 template <class T>
 T ReadUpload(const Call& call) {
@@ -25,6 +37,6 @@ T ReadUpload(const Call& call) {
     Demand(VelmoraShared::Validation::IsValid(upload) && IsUsableId(upload.Id), Status::BadRequest,
            "The upload is not valid");
     Demand(upload.Data->IsWithinLimits(), Status::BadRequest, "The map is beyond the level limits");
-    Demand(upload.Image.size() <= Quota::CoverBytes, Status::TooLarge, "The cover is too large");
+    DemandCover(upload.Image);
     return upload;
 }

@@ -24,6 +24,11 @@ bool RoomRegistry::Close(const std::string& roomId) {
     return rooms.erase(roomId) > 0;
 }
 
+void RoomRegistry::CloseRoomsOf(const std::string& creatorId) {
+    const std::scoped_lock lock(mutex);
+    std::erase_if(rooms, [&](const auto& entry) { return entry.second.room->creatorId == creatorId; });
+}
+
 void RoomRegistry::CloseAbandoned() {
     const std::scoped_lock lock(mutex);
     const Clock::time_point time = now();

@@ -60,6 +60,8 @@ public:
     std::optional<std::string> Open(Room room);
     /// False when there is no such room.
     bool Close(const std::string& roomId);
+    /// Closes every room that the account opened.
+    void CloseRoomsOf(const std::string& creatorId);
     void CloseAbandoned();
 
     /// Null when there is no such room.

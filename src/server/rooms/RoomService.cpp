@@ -93,7 +93,7 @@ Reply RoomService::Create(const Call& call) {
            "The room is not valid");
     Demand(moderation.AllowsName(request.Name), Status::BadRequest, "The name is not allowed");
     Bytes cover = std::move(request.Image).value_or(Bytes());
-    Demand(cover.size() <= Quota::CoverBytes, Status::TooLarge, "The cover is too large");
+    DemandCover(cover);
 
     const std::string& peer = call.request.peer;
     const std::string creatorHost = peers.IsOutsider(peer) ? PeerRule::HostOf(peer) : "";

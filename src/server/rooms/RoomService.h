@@ -20,6 +20,9 @@ public:
 
     void AddEndpoints(Router& router);
 
+    /// As an administrator would close each: its players are sent away, and a join is answered 404.
+    void CloseRoomsOf(const std::string& accountId) { registry.CloseRoomsOf(accountId); }
+
     /// The room that the account is in, unless that is closed to the caller.
     std::optional<DTOs::FriendRoomPresence> PresenceOf(const std::string& accountId, const Call& call) const;
 

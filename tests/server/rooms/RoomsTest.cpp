@@ -143,6 +143,19 @@ TEST_F(RoomsTest, OnlyAnAdministratorKicksOrClosesARoom) {
     EXPECT_EQ(bobsAccount.Send(room.Route("POST", "/join")).status, Status::NotFound);
 }
 
+TEST_F(RoomsTest, DeletingAnAccountClosesTheRoomsThatItOpened) {
+    EnterBoth();
+    const OpenRoom other(annsAccount);
+    ASSERT_EQ(bobsAccount.Do("GET /v1/rooms?language=en&limit=50").size(), 1);
+    annsAccount.Do("POST /v1/players/deletion-request");
+
+    EXPECT_TRUE(bobsAccount.Do("GET /v1/rooms?language=en&limit=50").empty());
+    for (const OpenRoom* closed : {&std::as_const(room), &other})
+        EXPECT_EQ(bobsAccount.Send(closed->Route("POST", "/join")).status, Status::NotFound);
+    EXPECT_EQ(FarewellOf(ann).reason, DisconnectReason::Kicked);
+    EXPECT_EQ(FarewellOf(bob).reason, DisconnectReason::Kicked);
+}
+
 TEST_F(RoomsTest, ChecksChatWhateverTheClientLetsThrough) {
     using enum ChatFailureReason;
     EnterBoth();

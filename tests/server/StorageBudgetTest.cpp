@@ -1,0 +1,82 @@
+#include "ServerTest.h"
+#include "core/Guid.h"
+#include "core/image/ImageCodec.h"
+#include "server/maps/Uploads.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+uintmax_t FolderBytes(const std::filesystem::path& folder) {
+    uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    }
+    return bytes;
+}
+
+/// A map whose cover says it is a cover and fills the rest of the 1 MiB that a cover may take.
+json LargeUpload() {
+    static const json upload = [] {
+        std::string cover = ImageCodec::EncodeWebP(Bitmap(640, 360));
+        cover.resize(Quota::CoverBytes - 1024, 'x');
+        json body = RemotePlayer::MapUpload("", "Flood", MapVisibility::Private);
+        body["Image"] = json::parse(ToJson(Bytes(cover.begin(), cover.end())));
+        return body;
+    }();
+    json copy = upload;
+    copy["Id"] = copy["Data"]["MapId"] = NewGuid();
+    return copy;
+}
+
+/// One of the flood's uploaders, which moves to a new account whenever the last is full.
+struct Uploader {
+    RemotePlayer player;
+    Task<HttpResponse> upload;
+};
+
+}  // namespace
+
+TEST(StorageBudgetTest, AHostThatFloodsTheServerWithMapsStopsAtItsBudgetAndOthersStillUpload) {
+    TestServer server({.loopbackIsOwn = false});
+    const std::string flooder = "127.0.0.2";
+    std::vector<Uploader> uploaders;
+    for (int i = 0; i < 4; ++i) uploaders.push_back({server.Player({}, flooder), {}});
+    for (Uploader& uploader : uploaders) uploader.upload = uploader.player.Start("POST /v1/maps", LargeUpload());
+    const uintmax_t before = FolderBytes(server.DataPath());
+
+    int stored = 0, refused = 0;
+    for (const auto end = Clock::now() + 30s; Clock::now() < end;) {
+        MainThread::RunPosted();
+        for (Uploader& uploader : uploaders) {
+            if (!uploader.upload.IsDone()) continue;
+            const HttpResponse answer = uploader.upload.Result();
+            stored += answer.status == Status::Ok;
+            refused += answer.status == Status::TooManyRequests;
+            ASSERT_TRUE(answer.status == Status::Ok || answer.status == Status::TooManyRequests ||
+                        answer.status == Status::Conflict)
+                << answer.status << " " << answer.body;
+            if (answer.status == Status::TooManyRequests) EXPECT_GT(answer.retryAfterSeconds.value_or(0), 0);
+            if (answer.status == Status::Conflict) uploader.player = server.Player({}, flooder);
+            uploader.upload = uploader.player.Start("POST /v1/maps", LargeUpload());
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    for (Uploader& uploader : uploaders) Await(uploader.upload);
+    const uintmax_t grown = FolderBytes(server.DataPath()) - before;
+    EXPECT_LE(grown, 64u << 20) << stored << " maps stored";
+    EXPECT_GT(refused, 0);
+
+    RemotePlayer other = server.Player({}, "127.0.0.3");
+    EXPECT_EQ(other.Send("POST /v1/maps", LargeUpload()).status, Status::Ok);
+
+    // A LAN party's first start: each makes an account and uploads a map as the editor saves it.
+    const std::string party = "127.0.0.4";
+    const auto start = Clock::now();
+    for (int i = 0; i < 15; ++i) {
+        RemotePlayer guest = server.Player({}, party);
+        EXPECT_EQ(guest.Send("POST /v1/maps", RemotePlayer::MapUpload(NewGuid(), "Mine", MapVisibility::Public)).status,
+                  Status::Ok);
+    }
+    EXPECT_LT(Clock::now() - start, 1min);
+}
