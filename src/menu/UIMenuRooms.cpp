@@ -1,3 +1,4 @@
+#include "backend/dto/PictureLimits.h"
 #include "menu/UIAnimations.h"
 #include "menu/UIMenu.h"
 #include "online/NetworkManager.h"
@@ -32,8 +33,11 @@ Task<> UIMenu::StartOnline() {
 
 std::optional<std::string> UIMenu::ReadSelectedCover() const {
     try {
-        return loadSelectedMapCover ? loadSelectedMapCover() : std::nullopt;
-    } catch (const std::exception&) {  // The storage has reported it, and a room can do without a cover.
+        std::optional<std::string> cover = loadSelectedMapCover ? loadSelectedMapCover() : std::nullopt;
+        // The server takes only a cover as the game makes it, and a room can do without one.
+        if (cover && !VelmoraShared::Validation::PictureLimits::IsCover(*cover)) return std::nullopt;
+        return cover;
+    } catch (const std::exception&) {  // The storage has reported it.
         return std::nullopt;
     }
 }

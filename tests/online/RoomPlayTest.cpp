@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/Files.h"
+#include "core/image/ImageCodec.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Localization.h"
 #include "platform/Preferences.h"
@@ -106,6 +107,19 @@ protected:
     RoomBot bot;
     RemotePlayer botsAccount = server.Player();
 };
+
+TEST_F(RoomPlayTest, ARoomOfAMapWhoseCoverIsNoCoverOpensWithoutOne) {
+    // A cover downloaded before the server checked covers may unpack to thousands of pixels a side.
+    PlayerStores& stores = (*game)->Stores();
+    LevelData level{.BarTransforms = {{.PosY = 4}}};
+    stores.maps.SaveMap(level, "Tower");
+    stores.maps.SaveCover(level.MapId, ImageCodec::EncodeWebP(Bitmap(4096, 4096), 0));
+    for (const char* label : {"Online", "CreateRoom", "MyMaps", "Play"}) Tap(*game, label);
+    ASSERT_TRUE(Until([&] { return game->State()["players"] == 1; }));
+    const nlohmann::json rooms = botsAccount.Do("GET /v1/rooms");
+    ASSERT_EQ(rooms.size(), 1);
+    EXPECT_EQ(rooms[0]["MapName"], "Tower");
+}
 
 TEST_F(RoomPlayTest, TwoPlayersMeetSeeEachOtherSwingAndChat) {
     const TemporaryFolder hostsData;

@@ -11,6 +11,12 @@ namespace PictureLimits {
 constexpr ImageCodec::Size Cover{640, 360};
 /// A shop item's thumbnail.
 constexpr ImageCodec::Size ShopThumbnail{480, 480};
+
+/// Whether the bytes are a cover as the game makes it: a WebP picture within `Cover`. The server takes no other.
+inline bool IsCover(std::string_view bytes) {
+    const std::optional<ImageCodec::Size> size = ImageCodec::WebPSize(bytes);
+    return size && Cover.Holds(*size);
+}
 }  // namespace PictureLimits
 
 }  // namespace VelmoraShared::Validation

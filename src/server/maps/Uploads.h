@@ -24,9 +24,7 @@ inline bool IsUsableId(std::string_view id) {
 /// served as they are.
 inline void DemandCover(ByteView cover) {
     Demand(cover.size() <= Quota::CoverBytes, Status::TooLarge, "The cover is too large");
-    if (cover.empty()) return;
-    const std::optional<ImageCodec::Size> size = ImageCodec::WebPSize(AsText(cover));
-    Demand(size && VelmoraShared::Validation::PictureLimits::Cover.Holds(*size), Status::BadRequest,
+    Demand(cover.empty() || VelmoraShared::Validation::PictureLimits::IsCover(AsText(cover)), Status::BadRequest,
            "The cover is no WebP picture of a cover's size");
 }
 
