@@ -19,6 +19,15 @@ constexpr double RestingDepth = 0.001;
 /// Slower hits do not bounce.
 constexpr double MinBounceSpeed = 1;
 
+/// The contact points that one body takes in a sub-step, from all that it touches. A body needs a few to rest on
+/// anything; more come only from parts of a map piled on one another, and each would add rows to the solver.
+constexpr int MaxContactsPerBody = 24;
+/// Up to this many contact points in a sub-step, the exact solver runs. Its cost grows with the cube of its rows,
+/// so past it, as only in a pile of parts, the iterative solver takes the sub-step, at a cost that grows with them.
+constexpr size_t ExactSolverContactBudget = 48;
+/// The iterative solver's passes over its rows in a sub-step.
+constexpr int IterativeSolverPasses = 20;
+
 PhysicsWorld* current = nullptr;
 
 dSurfaceParameters SurfaceBetween(const Collider& first, const Collider& second) {
@@ -51,6 +60,7 @@ PhysicsWorld::PhysicsWorld() : world(dWorldCreate()), contactJoints(dJointGroupC
     dWorldSetCFM(Handle(), Ode::Rigid);
     dWorldSetContactMaxCorrectingVel(Handle(), MaxSeparationSpeed);
     dWorldSetContactSurfaceLayer(Handle(), RestingDepth);
+    dWorldSetQuickStepNumIterations(Handle(), IterativeSolverPasses);
     SetGravity(Physics::StandardGravity);
     current = this;
 }
@@ -112,9 +122,14 @@ void PhysicsWorld::ShowBetweenSteps(float fraction) {
 }
 
 void PhysicsWorld::SubStep(double secondsLeftInStep) {
+    contactsInSubStep = 0;
     FindContacts();
     for (Joint* joint : joints) joint->PrepareSubStep(secondsLeftInStep);
-    dWorldStep(Handle(), SubStepSeconds);
+    if (contactsInSubStep <= ExactSolverContactBudget) {
+        dWorldStep(Handle(), SubStepSeconds);
+    } else {
+        dWorldQuickStep(Handle(), SubStepSeconds);
+    }
     dJointGroupEmpty(contactJoints.get());
 }
 
@@ -128,14 +143,21 @@ void PhysicsWorld::FindContacts() {
         for (Collider* collider : moving[i]->colliders) FindContacts(*collider);
         moving[i]->hasContactsFound = true;
     }
-    for (Rigidbody* body : moving) body->hasContactsFound = false;
+    for (Rigidbody* body : moving) {
+        body->hasContactsFound = false;
+        body->contactsInSubStep = 0;
+    }
 }
 
 void PhysicsWorld::FindContacts(Collider& collider) {
-    if (collider.isTrigger) return;
+    const Rigidbody& body = *collider.AttachedBody();
+    if (collider.isTrigger || body.contactsInSubStep >= MaxContactsPerBody) return;
     for (Collider* other : space.Neighbors(collider)) {
+        if (body.contactsInSubStep >= MaxContactsPerBody) return;
         const Rigidbody* otherBody = other->AttachedBody();
-        if (!other->isTrigger && !(otherBody && otherBody->hasContactsFound)) AddContacts(collider, *other);
+        if (other->isTrigger || (otherBody && otherBody->hasContactsFound)) continue;
+        if (otherBody && otherBody->contactsInSubStep >= MaxContactsPerBody) continue;
+        AddContacts(collider, *other);
     }
 }
 
@@ -150,6 +172,14 @@ void PhysicsWorld::AddContacts(Collider& first, Collider& second) {
         pushed->WakeUp();
         moving.push_back(pushed);
     }
+
+    const int count = static_cast<int>(points.size());
+    for (Rigidbody* body : {first.AttachedBody(), pushed}) {
+        if (!body) continue;
+        body->contactsInSubStep += count;
+        if (body->contactsInSubStep >= MaxContactsPerBody) body->isWedged = true;
+    }
+    contactsInSubStep += points.size();
 
     dContact contact{};
     contact.surface = SurfaceBetween(first, second);

@@ -184,6 +184,7 @@ void Rigidbody::Sleep() {
 void Rigidbody::WakeUp() {
     awake = true;
     stepsAtRest = 0;
+    stepsWedged = 0;
     IsActiveAndEnabled() && !IsImmovable() ? dBodyEnable(Handle()) : dBodyDisable(Handle());
 }
 
@@ -209,7 +210,10 @@ void Rigidbody::EndStep() {
 
     const float speed = std::max(glm::length(Velocity()), glm::length(AngularVelocity()));
     stepsAtRest = speed < RestingSpeed ? stepsAtRest + 1 : 0;
-    if (IsImmovable() || (canSleep && (speed == 0 || stepsAtRest > StepsBeforeSleep))) Sleep();
+    // A prop wedged among parts piled on one another never comes to rest, and would keep the pile awake.
+    stepsWedged = std::exchange(isWedged, false) ? stepsWedged + 1 : 0;
+    const bool settles = speed == 0 || stepsAtRest > StepsBeforeSleep || stepsWedged > StepsBeforeSleep;
+    if (IsImmovable() || (canSleep && settles)) Sleep();
 }
 
 void Rigidbody::ShowBetweenSteps(float fraction) {
