@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Files.h"
+#include "support/PngBuilder.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -56,6 +57,23 @@ TEST(ImageCodec, APictureIsDecodedOnlyWithinTheSizeAsked) {
         EXPECT_FALSE(ImageCodec::Decode(file, {15, 32})) << extension;
         EXPECT_FALSE(ImageCodec::Decode(file, {16, 31})) << extension;
     }
+}
+
+TEST(ImageCodec, APngIsReadNoFurtherThanItsRows) {
+    const ImageCodec::Size size{640, 360};
+    const std::string rows = PngBuilder::FlushedStream(PngBuilder::BlackRows(size));
+    // What follows the rows is no deflate data at all: a decoder that inflates past them fails there.
+    const std::string beyond(64, '\xFF');
+    const std::optional<Bitmap> picture = ImageCodec::Decode(PngBuilder::Png(size, {rows, beyond}), size);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->At(639, 359), Pixel());
+    EXPECT_FALSE(ImageCodec::Decode(PngBuilder::Png(size, {rows.substr(0, rows.size() / 2)}), size))
+        << "rows are missing";
+    EXPECT_FALSE(ImageCodec::Decode(PngBuilder::Png({641, 360}, {rows, beyond}), size));
+
+    const std::string inflatingToAGibibyte = PngBuilder::InflatingTo(size, size_t{1} << 30);
+    ASSERT_GT(inflatingToAGibibyte.size(), 1 << 20);
+    EXPECT_TRUE(ImageCodec::Decode(inflatingToAGibibyte, size)) << "a file of a megabyte is a picture like another";
 }
 
 }  // namespace
