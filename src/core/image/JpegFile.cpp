@@ -6,6 +6,7 @@
 // clang-format on
 
 #include <csetjmp>
+#include <cstddef>
 
 namespace {
 
