@@ -1,5 +1,6 @@
 #include "ServerTest.h"
 #include "backend/dto/RoomRecords.h"
+#include "core/Assets.h"
 #include "core/Files.h"
 #include "core/Guid.h"
 #include "core/Unicode.h"
@@ -13,6 +14,41 @@
 
 using enum MapVisibility;
 using testing::ElementsAre;
+
+namespace {
+
+void AppendLittleEndian(std::string& out, uint32_t value, int bytes) {
+    for (int byte = 0; byte < bytes; ++byte) out += static_cast<char>((value >> (8 * byte)) & 0xff);
+}
+
+std::string Chunk(std::string_view type, std::string_view data) {
+    std::string chunk(type);
+    AppendLittleEndian(chunk, static_cast<uint32_t>(data.size()), 4);
+    return chunk.append(data).append(data.size() % 2, '\0');
+}
+
+/// An animated WebP file whose `frames` frames each show `still`, a WebP file of `size` in the simple format (one
+/// bitstream chunk): a canvas with the animation flag, then a frame chunk around the still's bitstream for each.
+std::string Animation(const std::string& still, ImageCodec::Size size, int frames) {
+    constexpr size_t RiffHeader = 12;
+    std::string canvas{0x02, 0, 0, 0};  // the animation flag
+    AppendLittleEndian(canvas, size.width - 1, 3);
+    AppendLittleEndian(canvas, size.height - 1, 3);
+    std::string body = "WEBP" + Chunk("VP8X", canvas) + Chunk("ANIM", std::string(6, '\0'));
+    for (int frame = 0; frame < frames; ++frame) {
+        std::string placement(6, '\0');  // at the top left
+        AppendLittleEndian(placement, size.width - 1, 3);
+        AppendLittleEndian(placement, size.height - 1, 3);
+        AppendLittleEndian(placement, 100, 3);  // milliseconds
+        placement += '\0';
+        body += Chunk("ANMF", placement + still.substr(RiffHeader));
+    }
+    std::string file = "RIFF";
+    AppendLittleEndian(file, static_cast<uint32_t>(body.size()), 4);
+    return file + body;
+}
+
+}  // namespace
 
 TEST_F(ServerTest, PagesHoldEveryMapOnceWhileNewOnesArrive) {
     std::vector<std::string> ids;
@@ -56,7 +92,7 @@ TEST_F(ServerTest, AFullQuotaRefusesNewMapsButNotChanges) {
     EXPECT_EQ(ada.Do("POST /v1/maps", RemotePlayer::MapUpload(shared, "Edited", Friends))["Revision"], 2);
 }
 
-TEST_F(ServerTest, EveryRouteThatTakesACoverTakesOnlyAWebPPictureOfACoversSize) {
+TEST_F(ServerTest, EveryRouteThatTakesACoverTakesOnlyOneStillWebPPictureOfACoversSize) {
     using namespace std::string_literals;
     // A lossy WebP gives its size in the frame header, 14 bits a side, after the start code 9d 01 2a.
     const auto sayingSize = [](std::string picture, int side) {
@@ -69,6 +105,11 @@ TEST_F(ServerTest, EveryRouteThatTakesACoverTakesOnlyAWebPPictureOfACoversSize) 
     };
     const std::string bomb = sayingSize(ImageCodec::EncodeWebP(Bitmap(16, 9, {40, 90, 200, 255})), 4096);
     ASSERT_EQ(ImageCodec::WebPSize(bomb), ImageCodec::Size(4096, 4096));
+    const std::string builtIn = Assets::Read("MapsCovers/High Bar.webp");
+    ASSERT_EQ(ImageCodec::WebPSize(builtIn), ImageCodec::Size(640, 360));
+    // Without alpha, the encoder writes the simple format: a lone bitstream that a frame can hold.
+    const std::string opaque = ImageCodec::EncodeWebP(Bitmap(640, 360, {40, 90, 200, 255}));
+    ASSERT_EQ(opaque.substr(12, 4), "VP8 ");
     struct Case {
         const char* cover;
         std::string bytes;
@@ -79,6 +120,9 @@ TEST_F(ServerTest, EveryRouteThatTakesACoverTakesOnlyAWebPPictureOfACoversSize) 
         {"an old save's", ImageCodec::EncodeWebP(Bitmap(512, 256)), true},
         {"one pixel too wide", ImageCodec::EncodeWebP(Bitmap(641, 360)), false},
         {"a small file that says 4096 by 4096", bomb, false},
+        {"a built-in map's", builtIn, true},
+        {"the first half of a built-in map's", builtIn.substr(0, builtIn.size() / 2), false},
+        {"an animation of two opaque pictures", Animation(opaque, {640, 360}, 2), false},
         {"a PNG", ImageCodec::EncodePng(Bitmap(16, 9)), false},
         {"no picture", "RIFF\x10\0\0\0WEBPVP8 not a picture"s, false},
     };
