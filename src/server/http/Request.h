@@ -20,6 +20,7 @@ constexpr int PreconditionFailed = 412;
 constexpr int TooLarge = 413;
 constexpr int TooManyRequests = 429;
 constexpr int ServerError = 500;
+constexpr int InsufficientStorage = 507;
 
 }  // namespace Status
 

@@ -119,10 +119,10 @@ Reply Upload(Call& call, const Moderation& moderation, StorageBudget& budget) {
     return written;
 }
 
-/// Each other player counts once.
+/// Each other player counts once. A play that the disk cannot take is not counted.
 Reply Play(Call& call) {
     StoredMap map = Visible(call);
-    if (map.owner != call.Me() &&
+    if (call.mayWrite && map.owner != call.Me() &&
         call.db.Execute("INSERT OR IGNORE INTO map_players VALUES (?, ?)", {map.id, call.Me()})) {
         ++map.plays;
         call.db.Execute("UPDATE maps SET plays = ?, score = ? WHERE id = ?", {map.plays, map.Score(), map.id});
@@ -167,7 +167,7 @@ Reply Delete(Call& call) {
 void AddMapEndpoints(Router& router, const Moderation& moderation, std::shared_ptr<StorageBudget> budget) {
     router.Add("POST /v1/maps", [&moderation, budget](Call& call) { return Upload(call, moderation, *budget); },
                {.carriesMap = true});
-    router.Add("GET /v1/maps/{}", Play, {.writes = true});
+    router.Add("GET /v1/maps/{}", Play, {.writes = true, .countsOnly = true});
     router.Add("GET /v1/maps/{}/image", [](Call& call) { return Cover(call.db, Visible(call)); });
     router.Add("GET /covers/maps/{}", PublicCover, {Access::Anyone});
     router.Add("DELETE /v1/maps/{}", Delete);
