@@ -92,6 +92,30 @@ TEST_F(ServerTest, AFullQuotaRefusesNewMapsButNotChanges) {
     EXPECT_EQ(ada.Do("POST /v1/maps", RemotePlayer::MapUpload(shared, "Edited", Friends))["Revision"], 2);
 }
 
+TEST_F(ServerTest, AnUploadFromARevisionThatIsNoLongerTheLatestIsRefusedWithTheLatest) {
+    json upload = RemotePlayer::MapUpload("edited", "First", Private);
+    for (int base : {0, 1}) {
+        upload["BaseRevision"] = base;
+        EXPECT_EQ(ada.Do("POST /v1/maps", upload)["Revision"], base + 1);
+        upload["Name"] = "Second";
+    }
+    upload["Name"] = "Lost";
+    for (int stale : {0, 1}) {
+        upload["BaseRevision"] = stale;
+        const HttpResponse refused = ada.Send("POST /v1/maps", upload);
+        ASSERT_EQ(refused.status, 412) << stale;
+        const json latest = json::parse(refused.body);
+        EXPECT_EQ(latest["Id"], "edited");
+        EXPECT_EQ(latest["Name"], "Second");
+        EXPECT_EQ(latest["Revision"], 2);
+    }
+    EXPECT_EQ(ada.Do("GET /v1/maps/mine")[0]["Name"], "Second");
+    upload["BaseRevision"] = -1;
+    EXPECT_EQ(ada.Send("POST /v1/maps", upload).status, 400);
+    upload.erase("BaseRevision");  // As an older game uploads.
+    EXPECT_EQ(ada.Do("POST /v1/maps", upload)["Revision"], 3);
+}
+
 TEST_F(ServerTest, EveryRouteThatTakesACoverTakesOnlyOneStillWebPPictureOfACoversSize) {
     using namespace std::string_literals;
     // A lossy WebP gives its size in the frame header, 14 bits a side, after the start code 9d 01 2a.

@@ -101,15 +101,23 @@ private:
                 local->Visibility = remote->Visibility;
                 local->RemoteRevision = remote->Revision;
                 break;
-            case ForkLocalAndReplaceWithRemote: ForkAsNewMap(local->MapId); [[fallthrough]];
-            case ReplaceWithRemote:
-                BecomeStubOf(*local, *remote);
-                maps.DeleteFiles(local->MapId);
-                break;
+            case ForkLocalAndReplaceWithRemote: ForkAndReplace(local, *remote); break;
+            case ReplaceWithRemote: Replace(*local, *remote); break;
             case UploadContent: co_await TryUploadMapAsync(local); break;
             case UpdateMetadata: co_await SendMetadata(local); break;
             case DropDeletedRemotely: Drop(maps, local->MapId); break;
         }
+    }
+
+    void Replace(LocalMapEntry& local, const OwnedMapResponse& remote) {
+        BecomeStubOf(local, remote);
+        maps.DeleteFiles(local.MapId);
+    }
+
+    /// The rule for a map changed on both sides. A copy fails only where there is no content to keep.
+    void ForkAndReplace(const Entry& local, const OwnedMapResponse& remote) {
+        ForkAsNewMap(local->MapId);
+        Replace(*local, remote);
     }
 
     /// Whether a copy could be made. A later sync uploads it.
@@ -132,13 +140,25 @@ private:
         if (!level || !cover) co_return;
 
         bool isGone = false;
+        std::optional<OwnedMapResponse> latest;
         const auto written = co_await backend.UploadMap(
-            {local->MapId, local->Name, creatorName, local->Visibility, level, Bytes(cover->begin(), cover->end())},
-            [&] { isGone = true; });
+            {local->MapId, local->Name, creatorName, local->Visibility, level, Bytes(cover->begin(), cover->end()),
+             local->RemoteRevision},
+            [&] { isGone = true; }, [&](const OwnedMapResponse& remote) { latest = remote; });
         if (isGone && !IsOpenInSession(local->MapId) && ForkAsNewMap(local->MapId)) Drop(maps, local->MapId);
+        if (latest) SettleChangedElsewhere(local->MapId, *latest);
         if (!written) co_return;
         local->SyncedContentHash = snapshot.ContentHash;
         Acknowledge(local, snapshot, *written);
+    }
+
+    /// Another device's upload came first: both sides changed the map. An open map is settled by a sync after it
+    /// closes, which finds the server ahead, and one deleted meanwhile by the sync that sends its deletion.
+    void SettleChangedElsewhere(const std::string& mapId, const OwnedMapResponse& latest) {
+        const Entry current = maps.GetEntry(mapId);
+        if (!current || current->IsDeleted || IsOpenInSession(mapId)) return;
+        ForkAndReplace(current, latest);
+        maps.AddOrUpdateEntry(current, SaveLater);
     }
 
     Task<> SendMetadata(Entry local) {
