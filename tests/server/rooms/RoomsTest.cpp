@@ -156,6 +156,18 @@ TEST_F(RoomsTest, DeletingAnAccountClosesTheRoomsThatItOpened) {
     EXPECT_EQ(FarewellOf(bob).reason, DisconnectReason::Kicked);
 }
 
+TEST_F(RoomsTest, MergingAnAccountIntoAnotherClosesTheRoomsThatTheSourceOpened) {
+    EnterBoth();
+    RemotePlayer target = server.Player();
+    const OpenRoom targets(target);
+    target.Do("POST /v1/players/merge", {{"SourceSessionTicket", annsAccount.ticket}});
+
+    EXPECT_TRUE(bobsAccount.Do("GET /v1/rooms?language=en&limit=50").empty());
+    EXPECT_EQ(bobsAccount.Send(room.Route("POST", "/join")).status, Status::NotFound);
+    EXPECT_EQ(FarewellOf(bob).reason, DisconnectReason::Kicked);
+    EXPECT_EQ(bobsAccount.Send(targets.Route("POST", "/join")).status, Status::Ok) << "the target's own room stays";
+}
+
 TEST_F(RoomsTest, ChecksChatWhateverTheClientLetsThrough) {
     using enum ChatFailureReason;
     EnterBoth();
