@@ -44,7 +44,7 @@ std::optional<std::string> Accounts::DisplayName(Db& db, const std::string& acco
 }
 
 std::string Accounts::NameKey(std::string_view displayName) {
-    return Unicode::FoldCase(Unicode::WithPlainSpaces(Unicode::Trim(Unicode::WithoutHiddenCharacters(displayName))));
+    return Unicode::ReadingForm(Unicode::WithPlainSpaces(Unicode::Trim(Unicode::WithoutHiddenCharacters(displayName))));
 }
 
 std::optional<std::string> Accounts::FindByName(Db& db, std::string_view displayName) {

@@ -188,6 +188,16 @@ TEST_F(RoomsTest, ChecksChatWhateverTheClientLetsThrough) {
     ASSERT_EQ(bob.chat.size(), 1);
     EXPECT_EQ(bob.chat[0].Username, annsAccount.name);
 
+    // As it reads: a capital inside a word hides no word, a tab parts words, and a line that shows nothing is blank.
+    RoomBot cat;
+    RemotePlayer catsAccount = server.Player();
+    GiveBirthYear(catsAccount, AdultYear);
+    Enter(cat, catsAccount);
+    for (const char* said : {"you sHit", "you\tbastard"}) EXPECT_EQ(AnswerTo(cat, cat.Say(said)), "blocked") << said;
+    for (const char* blank : {"\u0301\u0301", "\u200B\u2060"})
+        EXPECT_EQ(AnswerTo(cat, cat.Say(blank)), Failed(DeliveryFailed)) << blank;
+    EXPECT_EQ(AnswerTo(cat, cat.Say("Nice swing\nsee you")), "echo");
+
     std::string last;
     for (int i = 0; i < 50; ++i) last = ann.Say("Again");
     EXPECT_EQ(AnswerTo(ann, last), Failed(RateLimited));
