@@ -288,6 +288,15 @@ TEST_F(ServerTest, TextsAreCheckedAsTheyRead) {
         ASSERT_EQ(statusOf(DisplayName, first), 200) << first;
         EXPECT_EQ(statusOf(DisplayName, alike), 409) << alike;
     }
+    // A name stored under the key of simple case folding is still found by it, for a clash and by a search.
+    const std::string older = "Straße";
+    server.Store().Write([&](Db& db) {
+        db.Execute("UPDATE accounts SET name = ?, name_key = ? WHERE id = ?",
+                   {older, Unicode::FoldCase(older), ada.id});
+    });
+    EXPECT_EQ(statusOf(DisplayName, older), 409);
+    const std::string map = ada.AddMap("Bars");
+    EXPECT_THAT(Column(ben.Do("GET /v1/maps/search/" + Url::Escape("straße")), "Id"), ElementsAre(map));
 }
 
 TEST_F(ServerTest, TheChatTierFollowsAnAgeThatIsGivenOnce) {

@@ -27,7 +27,9 @@ std::optional<std::string> DisplayName(Db& db, const std::string& accountId);
 /// characters that show nothing, or in their compatibility normal form ("Ａｄｍｉｎ", "𝐀dmin" and "Admin"; "José" with
 /// its accent precomposed or combining). A key stored before a rule was added stays as it was.
 std::string NameKey(std::string_view displayName);
-/// In any letter case.
+/// The key as it was made before names were read in their compatibility form, which older rows still hold.
+std::string FormerNameKey(std::string_view displayName);
+/// By either key, the current one first.
 std::optional<std::string> FindByName(Db& db, std::string_view displayName);
 
 std::optional<std::string> FindByIdentity(Db& db, IdentityKind kind, std::string_view identity);
