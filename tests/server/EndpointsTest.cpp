@@ -1,3 +1,6 @@
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
 #include "ServerTest.h"
 #include "backend/dto/RoomRecords.h"
 #include "core/Assets.h"
@@ -7,6 +10,7 @@
 #include "core/Url.h"
 #include "core/UtcTime.h"
 #include "core/image/ImageCodec.h"
+#include "core/json/ContentNode.h"
 #include "engine/text/Localization.h"
 #include "server/accounts/SyncRule.h"
 #include "server/maps/Uploads.h"
@@ -291,6 +295,76 @@ TEST_F(ServerTest, TextsThatOthersSeeAreCheckedAsTheyShow) {
         for (const std::string& text : shown)
             EXPECT_EQ(statusOf(where, text), 200) << static_cast<int>(where) << " " << text;
     }
+}
+
+TEST_F(ServerTest, TextsAreCheckedAsTheyRead) {
+    enum class Where { WordCheck, MapName, RoomName, DisplayName };
+    using enum Where;
+    // Each case as a new player, so that no quota or rename limit is met. A text that the check refuses counts as 400.
+    const auto statusOf = [&](Where where, const std::string& text) {
+        RemotePlayer player = server.Player();
+        switch (where) {
+            case WordCheck: {
+                const HttpResponse answer = player.Send("POST /v1/moderation/check", {{"Text", text}});
+                return answer.status == 200 && !json::parse(answer.body)["Allowed"].get<bool>() ? 400 : answer.status;
+            }
+            case MapName: return player.Send("POST /v1/maps", RemotePlayer::MapUpload(NewGuid(), text, Public)).status;
+            case RoomName: {
+                const VelmoraShared::DTOs::StartRoomRequest room{
+                    .Language = "en", .Name = text, .Data = LevelData{.BarTransforms = {{.PosY = 4}}}};
+                return player.Send("POST /v1/rooms", json::parse(ToJson(room))).status;
+            }
+            case DisplayName: return player.Send("PATCH /v1/players/displayname", {{"DisplayName", text}}).status;
+        }
+        return 0;
+    };
+    const std::vector everywhere{WordCheck, MapName, RoomName, DisplayName};
+    const std::vector<std::tuple<std::vector<Where>, std::vector<std::string>, int>> cases{
+        {everywhere,
+         {"sHit", "bAstard", "CuNt", "you sHit", "ｂａｓｔａｒｄ", "𝐛𝐚𝐬𝐭𝐚𝐫𝐝", "ⓑⓐⓢⓣⓐⓡⓓ", "cabro\u0301n",
+          "ｊｏｈｎ＠ｅｘａｍｐｌｅ．ｃｏｍ", "\u0301\u0301"},
+         400},
+        {{WordCheck}, {"you\tbastard", "you\nbastard", "site DOT\tco", "\u200B\u2060"}, 400},
+        {everywhere,
+         {"Plain Name", "GoodGame", "Scunthorpe", "\u0633\u0627\u0631\u0629",
+          "\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645", "\U0001F469\u200D\U0001F4BB Dev"},
+         200},
+        {{WordCheck}, {"Nice swing\nsee you"}, 200},
+    };
+    for (const auto& [places, texts, status] : cases) {
+        for (const Where where : places) {
+            for (const std::string& text : texts)
+                EXPECT_EQ(statusOf(where, text), status) << static_cast<int>(where) << " " << text;
+        }
+    }
+
+    // Every whole word of the list, with every second letter a capital.
+    RemotePlayer checker = server.Player();
+    const ContentNode list = ContentNode::Load("server/blocked-words.json");
+    for (const ContentNode& word : list.Items("words")) {
+        icu::UnicodeString mixed = icu::UnicodeString::fromUTF8(word.As<std::string>());
+        for (int i = mixed.moveIndex32(0, 1); i < mixed.length(); i = mixed.moveIndex32(i, 2))
+            mixed.replace(i, U16_LENGTH(mixed.char32At(i)), u_toupper(mixed.char32At(i)));
+        std::string text;
+        mixed.toUTF8String(text);
+        for (const std::string& said : {text, "you " + text})
+            EXPECT_FALSE(checker.Do("POST /v1/moderation/check", {{"Text", said}})["Allowed"]) << said;
+    }
+
+    for (const auto& [first, alike] :
+         {std::pair("José", "Jose\u0301"), {"Admin", "Ａｄｍｉｎ"}, {"Acrobat", "𝐀crobat"}}) {
+        ASSERT_EQ(statusOf(DisplayName, first), 200) << first;
+        EXPECT_EQ(statusOf(DisplayName, alike), 409) << alike;
+    }
+    // A name stored under the key of simple case folding is still found by it, for a clash and by a search.
+    const std::string older = "Straße";
+    server.Store().Write([&](Db& db) {
+        db.Execute("UPDATE accounts SET name = ?, name_key = ? WHERE id = ?",
+                   {older, Unicode::FoldCase(older), ada.id});
+    });
+    EXPECT_EQ(statusOf(DisplayName, older), 409);
+    const std::string map = ada.AddMap("Bars");
+    EXPECT_THAT(Column(ben.Do("GET /v1/maps/search/" + Url::Escape("straße")), "Id"), ElementsAre(map));
 }
 
 TEST_F(ServerTest, TheChatTierFollowsAnAgeThatIsGivenOnce) {

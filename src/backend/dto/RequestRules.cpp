@@ -44,7 +44,7 @@ bool IsValid(const DTOs::StartRoomRequest& request) {
 }
 
 bool IsValid(const DTOs::TextModerationRequest& request) {
-    return IsGivenAndFits(request.Text, DisplayNameMaxLength);
+    return IsGivenAndFits(request.Text, DisplayNameMaxLength) && !Unicode::IsBlankAsShown(request.Text);
 }
 
 bool IsValid(const DTOs::MergeAccountRequest& request) {
