@@ -1,4 +1,5 @@
 #include "DevicesTest.h"
+#include "backend/dto/PictureLimits.h"
 #include "engine/objects/Application.h"
 
 using testing::ElementsAre;
@@ -166,6 +167,33 @@ TEST_F(SyncTest, TwoDevicesThatSaveOneMapAndQuitTogetherBothKeepTheirEdit) {
     }
     EXPECT_THAT(BarsInTheCloud(), UnorderedElementsAre(ElementsAre(1, 2), ElementsAre(1, 3)));
     for (Device* device : {&phone, &tablet}) EXPECT_EQ(device->stores.maps.GetVisibleEntries().size(), 2);
+}
+
+TEST_F(SyncTest, AMapWhoseUploadWentUnansweredIsSentAgainWithoutACopy) {
+    server.RewriteAnswers("POST /v1/maps", [](Reply& reply) { reply = {Status::ServerError}; });
+    SaveMap(phone, 1);
+    SyncMaps(phone);
+    server.RewriteAnswers("POST /v1/maps");
+    EXPECT_EQ(cloud.Do("GET /v1/maps/mine").size(), 1) << "The server took the upload";
+    SyncMaps(phone);
+    EXPECT_THAT(BarsInTheCloud(), ElementsAre(ElementsAre(1)));
+    EXPECT_EQ(phone.stores.maps.GetVisibleEntries().size(), 1);
+    EXPECT_FALSE(phone.stores.maps.GetVisibleEntries().at(0)->IsDirty);
+}
+
+TEST_F(SyncTest, AMapAndAFavoriteWhoseCoversWereSpoiledOnTheDeviceStillReachTheServer) {
+    const std::string spoiled = SmallCover().substr(0, SmallCover().size() / 2);
+    const std::string map = SaveMap(phone, 1);
+    phone.stores.maps.SaveCover(map, spoiled);
+    phone.stores.favorites.SaveFavorite({}, "Kept", spoiled, "");
+    SyncMaps(phone);
+    EXPECT_EQ(cloud.Do("GET /v1/maps/mine").size(), 1);
+    EXPECT_EQ(cloud.Do("GET /v1/favorites").size(), 1);
+    SyncMaps(tablet);
+    EXPECT_THAT(Heights(tablet), ElementsAre(1));
+    const HttpResponse cover = cloud.Send("GET /v1/maps/" + map + "/image");
+    EXPECT_TRUE(ImageCodec::DecodeWebP(cover.body, VelmoraShared::Validation::PictureLimits::Cover))
+        << "A plain picture stands in for it";
 }
 
 TEST_F(SyncTest, DeletionsReachTheOtherDeviceAndDoNotComeBack) {

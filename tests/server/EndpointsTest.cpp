@@ -116,8 +116,12 @@ TEST_F(ServerTest, AnUploadFromARevisionThatIsNoLongerTheLatestIsRefusedWithTheL
     EXPECT_EQ(ada.Do("GET /v1/maps/mine")[0]["Name"], "Second");
     upload["BaseRevision"] = -1;
     EXPECT_EQ(ada.Send("POST /v1/maps", upload).status, 400);
-    upload.erase("BaseRevision");  // As an older game uploads.
+    // Sent again by a device that did not hear the answer: it changes nothing that the latest holds.
+    upload["Name"] = "Second";
+    upload["BaseRevision"] = 1;
     EXPECT_EQ(ada.Do("POST /v1/maps", upload)["Revision"], 3);
+    upload.erase("BaseRevision");  // As an older game uploads.
+    EXPECT_EQ(ada.Do("POST /v1/maps", upload)["Revision"], 4);
 }
 
 TEST_F(ServerTest, EveryRouteThatTakesACoverTakesOnlyOneStillWebPPictureOfACoversSize) {

@@ -1,6 +1,7 @@
 #include "backend/sync/LibraryPasses.h"
 
 #include "backend/BackendClient.h"
+#include "backend/dto/PictureLimits.h"
 #include "core/Lookup.h"
 #include "core/UnixMillis.h"
 #include "storage/maps/MapSyncPlanner.h"
@@ -13,6 +14,16 @@ using Responses::OwnedMapResponse;
 namespace {
 
 constexpr bool SaveLater = false;
+/// The light blue-grey of an empty cell.
+constexpr Pixel PlainCoverColor{0xDD, 0xE6, 0xF0, 0xFF};
+
+/// The server takes only a cover as the game makes it. In place of one spoiled on the device, a plain picture goes
+/// up, so that the map or favourite still reaches the server and the player's other devices.
+Bytes UploadedCover(const std::string& cover) {
+    if (VelmoraShared::Validation::PictureLimits::IsCover(cover)) return Bytes(cover.begin(), cover.end());
+    static const std::string plain = ImageCodec::EncodeWebP(Bitmap(64, 36, PlainCoverColor));
+    return Bytes(plain.begin(), plain.end());
+}
 
 Task<> SaveIndexAfter(Task<> pass, auto& library) {
     std::exception_ptr failure;
@@ -142,7 +153,7 @@ private:
         bool isGone = false;
         std::optional<OwnedMapResponse> latest;
         const auto written = co_await backend.UploadMap(
-            {local->MapId, local->Name, creatorName, local->Visibility, level, Bytes(cover->begin(), cover->end()),
+            {local->MapId, local->Name, creatorName, local->Visibility, level, UploadedCover(*cover),
              local->RemoteRevision},
             [&] { isGone = true; }, [&](const OwnedMapResponse& remote) { latest = remote; });
         if (isGone && !IsOpenInSession(local->MapId) && ForkAsNewMap(local->MapId)) Drop(maps, local->MapId);
@@ -184,8 +195,7 @@ Task<> UploadFavorite(BackendClient& backend, FavoriteLibrary& favorites, Favori
     const auto cover = favorites.LoadCover(entry->Id);
     if (!level || !cover) co_return;
     const auto source = entry->SourceMapId.empty() ? std::nullopt : std::optional(entry->SourceMapId);
-    if (!co_await backend.UploadFavorite({entry->Id, entry->Name, source, level, Bytes(cover->begin(), cover->end())}))
-        co_return;
+    if (!co_await backend.UploadFavorite({entry->Id, entry->Name, source, level, UploadedCover(*cover)})) co_return;
     entry->IsDirty = false;
     entry->RemoteRevision = 1;
     StoreUploaded(favorites, entry);

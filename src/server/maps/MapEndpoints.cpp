@@ -95,9 +95,14 @@ size_t Growth(Db& db, const std::string& mapId, size_t storedBytes) {
 
 /// An upload made from an older revision than the latest would replace an edit that another device made meanwhile.
 /// The refusal carries the map as the server has it, for the device to keep its own copy as a new map. A map that is
-/// gone from the server takes the upload whatever its revision, as the device keeps a map edited there.
-void DemandLatest(Db& db, const std::optional<StoredMap>& stored, std::optional<int> baseRevision) {
-    if (!stored || !baseRevision || *baseRevision >= stored->revision) return;
+/// gone from the server takes the upload whatever its revision, as the device keeps a map edited there, and so does
+/// one whose content is already the latest: a device that did not hear the answer to its upload sends it again.
+void DemandLatest(Db& db, const std::optional<StoredMap>& stored, const DTOs::AddMapRequest& upload,
+                  const std::string& level) {
+    if (!stored || !upload.BaseRevision || *upload.BaseRevision >= stored->revision) return;
+    const bool isLatest = upload.Name == stored->name && upload.Visibility == stored->visibility &&
+                          db.Exists("SELECT 1 FROM map_contents WHERE map = ? AND level = ?", {stored->id, level});
+    if (isLatest) return;
     Rows row = db.Query("SELECT created, updated FROM maps WHERE id = ?", {stored->id});
     row.Next();
     const OwnedMapResponse latest{stored->id,  stored->name,     stored->visibility, row.Time(0),
@@ -111,9 +116,9 @@ Reply Upload(Call& call, const Moderation& moderation, StorageBudget& budget) {
     Demand(stored || !IsRemoved(call.db, upload.Id), Status::Gone, "The map was removed");
     const StoredMap map = stored.value_or(StoredMap{upload.Id, call.Me()});
     Demand(map.owner == call.Me(), Status::Forbidden, "The map is another player's");
-    DemandLatest(call.db, stored, upload.BaseRevision);
-    Reply written = Write(call, moderation, map, {upload.Name, upload.Visibility});
     const std::string level = ToJson(upload.Data);
+    DemandLatest(call.db, stored, upload, level);
+    Reply written = Write(call, moderation, map, {upload.Name, upload.Visibility});
     budget.Charge(call, Growth(call.db, map.id, level.size() + upload.Image.size()));
     call.db.Execute("INSERT OR REPLACE INTO map_contents VALUES (?, ?, ?)", {map.id, level, upload.Image});
     return written;
