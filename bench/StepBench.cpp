@@ -75,7 +75,9 @@ void TenSecondsOfPlay(benchmark::State& state, const std::function<void(Performe
         open(performer);
         const auto start = std::chrono::steady_clock::now();
         for (int frame = 0; frame < Frames; ++frame) performer.game->RunFrame(Time::Step, Game::Drawing::Skipped);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        state.counters["msPerFrame"] = 1000 * seconds / Frames;
     }
 }
 
@@ -84,7 +86,7 @@ void RegisterTenSecondsOfPlay() {
         benchmark::RegisterBenchmark(("TenSecondsOfPlay/" + name).c_str(),
                                      [open](benchmark::State& state) { TenSecondsOfPlay(state, open); })
             ->Iterations(1)
-            ->Repetitions(3)
+            ->Repetitions(5)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     };

@@ -14,8 +14,9 @@ struct Pile {
     LevelData map;
 };
 
-/// 500 pools of every kind; 500 bars of every kind, the first of which the gymnast starts on; 500 trampolines of
-/// every kind; and 500 bars, 500 grounds and 500 balls of every kind together. The kinds are the palette's.
+/// 500 pools of every kind about the one bar, from which the gymnast floats in their water; 500 bars of every kind,
+/// among which it hangs from the first; 500 trampolines of every kind around it; and 500 bars, 500 grounds and 500
+/// balls of every kind together, at whose foot it lies, hanging from the first bar. The kinds are the palette's.
 std::vector<Pile> All();
 
 }  // namespace PiledMaps

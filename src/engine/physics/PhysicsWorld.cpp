@@ -22,11 +22,16 @@ constexpr double MinBounceSpeed = 1;
 /// The contact points that one body takes in a sub-step, from all that it touches. A body needs a few to rest on
 /// anything; more come only from parts of a map piled on one another, and each would add rows to the solver.
 constexpr int MaxContactsPerBody = 24;
-/// Up to this many contact points in a sub-step, the exact solver runs. Its cost grows with the cube of its rows,
-/// so past it, as only in a pile of parts, the iterative solver takes the sub-step, at a cost that grows with them.
-constexpr size_t ExactSolverContactBudget = 48;
-/// The iterative solver's passes over its rows in a sub-step.
+/// Up to this many rows of contacts, and of the joints of the bodies that they hold, the exact solver takes a
+/// sub-step. Its cost grows with the cube of its rows, so past it, as only in a pile of parts, the iterative solver
+/// does, at a cost that grows with them. The built-in maps and lessons make at most 112.
+constexpr size_t ExactSolverRowBudget = 180;
+/// A contact with friction is three rows; a joint is three to six.
+constexpr size_t RowsPerContact = 3;
+constexpr size_t RowsPerJoint = 4;
+/// The iterative solver's passes over its rows in a sub-step, and where its order of the rows starts.
 constexpr int IterativeSolverPasses = 20;
+constexpr unsigned long IterativeSolverSeed = 0;
 
 PhysicsWorld* current = nullptr;
 
@@ -122,12 +127,15 @@ void PhysicsWorld::ShowBetweenSteps(float fraction) {
 }
 
 void PhysicsWorld::SubStep(double secondsLeftInStep) {
-    contactsInSubStep = 0;
+    solverRows = 0;
     FindContacts();
     for (Joint* joint : joints) joint->PrepareSubStep(secondsLeftInStep);
-    if (contactsInSubStep <= ExactSolverContactBudget) {
+    if (solverRows <= ExactSolverRowBudget) {
         dWorldStep(Handle(), SubStepSeconds);
     } else {
+        // The iterative solver takes the rows in an order drawn from the library's one random sequence, which would
+        // otherwise go on from whatever ran before: the same inputs would not give the same run.
+        dRandSetSeed(IterativeSolverSeed);
         dWorldQuickStep(Handle(), SubStepSeconds);
     }
     dJointGroupEmpty(contactJoints.get());
@@ -176,10 +184,12 @@ void PhysicsWorld::AddContacts(Collider& first, Collider& second) {
     const int count = static_cast<int>(points.size());
     for (Rigidbody* body : {first.AttachedBody(), pushed}) {
         if (!body) continue;
+        // Its own joints join the solver with it. It has no contact joint yet, as this is its first contact.
+        if (body->contactsInSubStep == 0) solverRows += RowsPerJoint * dBodyGetNumJoints(body->Handle());
         body->contactsInSubStep += count;
         if (body->contactsInSubStep >= MaxContactsPerBody) body->isWedged = true;
     }
-    contactsInSubStep += points.size();
+    solverRows += RowsPerContact * points.size();
 
     dContact contact{};
     contact.surface = SurfaceBetween(first, second);

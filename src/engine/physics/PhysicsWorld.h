@@ -72,5 +72,5 @@ private:
     std::vector<Rigidbody*> moving;  ///< In this sub-step.
     std::vector<Joint*> joints;
     std::vector<SmoothedMotion*> motions;
-    size_t contactsInSubStep = 0;
+    size_t solverRows = 0;  ///< In this sub-step, as counted for the choice of solver.
 };
