@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <new>
 
 #include "engine/objects/Time.h"
 #include "support/PerformedGame.h"
+#include "support/PiledMaps.h"
 
 namespace {
 
@@ -62,6 +64,39 @@ void StepAmong500BendingBars(benchmark::State& state) {
     performer.Open(HighBarAmong(&LevelData::BarTransforms, HighBar, 499));
     MeasureSteps(state, performer);
 }
+
+/// Ten seconds of play without input from the map's opening, undrawn, as a player who opens a map and watches: the
+/// gymnast hangs on a built-in map, and falls or hangs among the parts of a piled one. Budget: 5 seconds each, and
+/// real time twice over.
+void TenSecondsOfPlay(benchmark::State& state, const std::function<void(PerformedGame&)>& open) {
+    constexpr int Frames = 500;
+    for (auto _ : state) {
+        PerformedGame performer;
+        open(performer);
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < Frames; ++frame) performer.game->RunFrame(Time::Step, Game::Drawing::Skipped);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        state.counters["msPerFrame"] = 1000 * seconds / Frames;
+    }
+}
+
+void RegisterTenSecondsOfPlay() {
+    const auto add = [](const std::string& name, std::function<void(PerformedGame&)> open) {
+        benchmark::RegisterBenchmark(("TenSecondsOfPlay/" + name).c_str(),
+                                     [open](benchmark::State& state) { TenSecondsOfPlay(state, open); })
+            ->Iterations(1)
+            ->Repetitions(5)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    };
+    add("High Bar", [](PerformedGame& performer) { performer.Open("High Bar"); });
+    for (PiledMaps::Pile& pile : PiledMaps::All()) {
+        add("piled " + pile.name, [map = std::move(pile.map)](PerformedGame& performer) { performer.Open(map); });
+    }
+}
+
+[[maybe_unused]] const bool registered = (RegisterTenSecondsOfPlay(), true);
 
 BENCHMARK(StepOnHighBar)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(StepAmong1500StaticObjects)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -67,7 +67,7 @@ void CollisionSpace::FollowObjects() {
     }
 }
 
-void CollisionSpace::FindNearby(dxGeom* shape, LayerMask layers) {
+void CollisionSpace::FindNearby(dxGeom* shape, LayerMask layers, Order order) {
     struct Search {
         dGeomID shape;
         LayerMask layers;
@@ -80,12 +80,14 @@ void CollisionSpace::FindNearby(dxGeom* shape, LayerMask layers) {
         auto* collider = static_cast<Collider*>(dGeomGetData(a == wanted.shape ? b : a));
         if (wanted.layers.Contains(collider->Object().layer)) wanted.found.push_back(collider);
     });
-    std::ranges::sort(nearby, {}, &Collider::order);
+    if (order == Order::Sorted) std::ranges::sort(nearby, {}, &Collider::order);
 }
 
 std::span<Collider* const> CollisionSpace::Neighbors(const Collider& collider) {
-    FindNearby(collider.Geom(), ~collider.excludedLayers);
+    // Sorted once the few that may meet are left: in a pile of parts they are a small share of those nearby.
+    FindNearby(collider.Geom(), ~collider.excludedLayers, Order::Unsorted);
     std::erase_if(nearby, [&](const Collider* other) { return !MayMeet(collider, *other); });
+    std::ranges::sort(nearby, {}, &Collider::order);
     return nearby;
 }
 

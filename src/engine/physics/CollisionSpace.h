@@ -37,8 +37,11 @@ public:
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers, Physics::Triggers triggers);
 
 private:
-    /// Fills `nearby` with the colliders whose bounds meet the shape's.
-    void FindNearby(dxGeom* shape, LayerMask layers);
+    enum class Order : bool { Unsorted, Sorted };
+
+    /// Fills `nearby` with the colliders whose bounds meet the shape's, sorted by the order in which they were added
+    /// unless told otherwise.
+    void FindNearby(dxGeom* shape, LayerMask layers, Order order = Order::Sorted);
 
     OdeHandle<dxSpace> space;
     OdeHandle<dxGeom> probeSphere;

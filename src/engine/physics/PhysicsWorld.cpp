@@ -19,6 +19,20 @@ constexpr double RestingDepth = 0.001;
 /// Slower hits do not bounce.
 constexpr double MinBounceSpeed = 1;
 
+/// The contact points that one body takes in a sub-step, from all that it touches. A body needs a few to rest on
+/// anything; more come only from parts of a map piled on one another, and each would add rows to the solver.
+constexpr int MaxContactsPerBody = 24;
+/// Up to this many rows of contacts, and of the joints of the bodies that they hold, the exact solver takes a
+/// sub-step. Its cost grows with the cube of its rows, so past it, as only in a pile of parts, the iterative solver
+/// does, at a cost that grows with them. The built-in maps and lessons make at most 112.
+constexpr size_t ExactSolverRowBudget = 180;
+/// A contact with friction is three rows; a joint is three to six.
+constexpr size_t RowsPerContact = 3;
+constexpr size_t RowsPerJoint = 4;
+/// The iterative solver's passes over its rows in a sub-step, and where its order of the rows starts.
+constexpr int IterativeSolverPasses = 20;
+constexpr unsigned long IterativeSolverSeed = 0;
+
 PhysicsWorld* current = nullptr;
 
 dSurfaceParameters SurfaceBetween(const Collider& first, const Collider& second) {
@@ -51,6 +65,7 @@ PhysicsWorld::PhysicsWorld() : world(dWorldCreate()), contactJoints(dJointGroupC
     dWorldSetCFM(Handle(), Ode::Rigid);
     dWorldSetContactMaxCorrectingVel(Handle(), MaxSeparationSpeed);
     dWorldSetContactSurfaceLayer(Handle(), RestingDepth);
+    dWorldSetQuickStepNumIterations(Handle(), IterativeSolverPasses);
     SetGravity(Physics::StandardGravity);
     current = this;
 }
@@ -112,9 +127,17 @@ void PhysicsWorld::ShowBetweenSteps(float fraction) {
 }
 
 void PhysicsWorld::SubStep(double secondsLeftInStep) {
+    solverRows = 0;
     FindContacts();
     for (Joint* joint : joints) joint->PrepareSubStep(secondsLeftInStep);
-    dWorldStep(Handle(), SubStepSeconds);
+    if (solverRows <= ExactSolverRowBudget) {
+        dWorldStep(Handle(), SubStepSeconds);
+    } else {
+        // The iterative solver takes the rows in an order drawn from the library's one random sequence, which would
+        // otherwise go on from whatever ran before: the same inputs would not give the same run.
+        dRandSetSeed(IterativeSolverSeed);
+        dWorldQuickStep(Handle(), SubStepSeconds);
+    }
     dJointGroupEmpty(contactJoints.get());
 }
 
@@ -128,14 +151,21 @@ void PhysicsWorld::FindContacts() {
         for (Collider* collider : moving[i]->colliders) FindContacts(*collider);
         moving[i]->hasContactsFound = true;
     }
-    for (Rigidbody* body : moving) body->hasContactsFound = false;
+    for (Rigidbody* body : moving) {
+        body->hasContactsFound = false;
+        body->contactsInSubStep = 0;
+    }
 }
 
 void PhysicsWorld::FindContacts(Collider& collider) {
-    if (collider.isTrigger) return;
+    const Rigidbody& body = *collider.AttachedBody();
+    if (collider.isTrigger || body.contactsInSubStep >= MaxContactsPerBody) return;
     for (Collider* other : space.Neighbors(collider)) {
+        if (body.contactsInSubStep >= MaxContactsPerBody) return;
         const Rigidbody* otherBody = other->AttachedBody();
-        if (!other->isTrigger && !(otherBody && otherBody->hasContactsFound)) AddContacts(collider, *other);
+        if (other->isTrigger || (otherBody && otherBody->hasContactsFound)) continue;
+        if (otherBody && otherBody->contactsInSubStep >= MaxContactsPerBody) continue;
+        AddContacts(collider, *other);
     }
 }
 
@@ -150,6 +180,16 @@ void PhysicsWorld::AddContacts(Collider& first, Collider& second) {
         pushed->WakeUp();
         moving.push_back(pushed);
     }
+
+    const int count = static_cast<int>(points.size());
+    for (Rigidbody* body : {first.AttachedBody(), pushed}) {
+        if (!body) continue;
+        // Its own joints join the solver with it. It has no contact joint yet, as this is its first contact.
+        if (body->contactsInSubStep == 0) solverRows += RowsPerJoint * dBodyGetNumJoints(body->Handle());
+        body->contactsInSubStep += count;
+        if (body->contactsInSubStep >= MaxContactsPerBody) body->isWedged = true;
+    }
+    solverRows += RowsPerContact * points.size();
 
     dContact contact{};
     contact.surface = SurfaceBetween(first, second);

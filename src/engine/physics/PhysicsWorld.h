@@ -14,8 +14,10 @@ class SmoothedMotion;
 /// components and `Physics`.
 ///
 /// Each sub-step solves all joints and contacts of a group of bodies exactly, in double precision: an iterative
-/// solver leaks energy from a fast swing. The simulation never reads a pose that was blended for drawing, so the
-/// same inputs per step give the same run at any frame rate.
+/// solver leaks energy from a fast swing. Only parts of a map piled on one another make more contacts than the exact
+/// solver can take in real time; each body then keeps a bounded number, and the iterative solver takes the sub-step.
+/// The simulation never reads a pose that was blended for drawing, so the same inputs per step give the same run at
+/// any frame rate.
 class PhysicsWorld {
 public:
     /// With one or two, three seconds of giant swings lose 21 % or 5 % of their energy; with four, 1 %.
@@ -70,4 +72,5 @@ private:
     std::vector<Rigidbody*> moving;  ///< In this sub-step.
     std::vector<Joint*> joints;
     std::vector<SmoothedMotion*> motions;
+    size_t solverRows = 0;  ///< In this sub-step, as counted for the choice of solver.
 };

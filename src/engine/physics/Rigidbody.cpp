@@ -16,6 +16,8 @@ constexpr double PlaneLockSoftness = 1e-2;
 
 constexpr float RestingSpeed = 0.02f;  // Units and radians a second.
 constexpr int StepsBeforeSleep = 25;
+/// A prop wedged among parts piled on one another never comes to rest, and would keep the pile awake.
+constexpr int StepsWedgedBeforeSleep = 5;
 
 /// A longer move within one step is a jump, which is not drawn as motion.
 constexpr float LongestBlendedMove = 5;
@@ -184,6 +186,7 @@ void Rigidbody::Sleep() {
 void Rigidbody::WakeUp() {
     awake = true;
     stepsAtRest = 0;
+    stepsWedged = 0;
     IsActiveAndEnabled() && !IsImmovable() ? dBodyEnable(Handle()) : dBodyDisable(Handle());
 }
 
@@ -209,7 +212,9 @@ void Rigidbody::EndStep() {
 
     const float speed = std::max(glm::length(Velocity()), glm::length(AngularVelocity()));
     stepsAtRest = speed < RestingSpeed ? stepsAtRest + 1 : 0;
-    if (IsImmovable() || (canSleep && (speed == 0 || stepsAtRest > StepsBeforeSleep))) Sleep();
+    stepsWedged = std::exchange(isWedged, false) ? stepsWedged + 1 : 0;
+    const bool settles = speed == 0 || stepsAtRest > StepsBeforeSleep || stepsWedged > StepsWedgedBeforeSleep;
+    if (IsImmovable() || (canSleep && settles)) Sleep();
 }
 
 void Rigidbody::ShowBetweenSteps(float fraction) {

@@ -128,6 +128,10 @@ private:
     bool awake = true;
     int stepsAtRest = 0;
     bool hasContactsFound = false;  ///< Within a sub-step, so that no pair is taken twice.
+    int contactsInSubStep = 0;      ///< The contact points that hold it in this sub-step, from either side.
+    /// Whether it took as many contact points as a body may in a sub-step of this step: it is wedged in a pile.
+    bool isWedged = false;
+    int stepsWedged = 0;
 
     Vector3 previousPosition;
     Quaternion previousRotation;

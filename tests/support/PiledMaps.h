@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "scene/level/LevelData.h"
+
+/// Maps within the editor's limits whose parts are piled on one another in a few square metres, where the gymnast
+/// falls or hangs among them: the worst that a player may share for the physics.
+namespace PiledMaps {
+
+struct Pile {
+    std::string name;
+    LevelData map;
+};
+
+/// 500 pools of every kind about the one bar, from which the gymnast floats in their water; 500 bars of every kind,
+/// among which it hangs from the first; 500 trampolines of every kind around it; and 500 bars, 500 grounds and 500
+/// balls of every kind together, at whose foot it lies, hanging from the first bar. The kinds are the palette's.
+std::vector<Pile> All();
+
+}  // namespace PiledMaps
