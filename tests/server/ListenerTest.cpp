@@ -6,6 +6,7 @@
 #include "core/FileDescriptor.h"
 #include "core/Guid.h"
 #include "server/http/ConnectionWatch.h"
+#include "support/LoopbackAddresses.h"
 #include "support/RawConnection.h"
 #include "support/ResidentMemory.h"
 
@@ -16,6 +17,22 @@ using Clock = std::chrono::steady_clock;
 
 std::string Host(int number) {
     return fmt::format("127.0.0.{}", number);
+}
+
+/// The first host of each of the /64s of one home line (a /56) of the documentation prefix, such as
+/// "2001:db8:56:100::1" for the line "2001:db8:56:1".
+std::vector<std::string> HostsOfOneLine(std::string_view line, int count) {
+    std::vector<std::string> hosts;
+    for (int i = 0; i < count; ++i) hosts.push_back(fmt::format("{}{:02x}::1", line, i));
+    return hosts;
+}
+
+/// Lets the test's own process hold the crowd's connections and the server's ends of them.
+void AllowManyFiles() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 16384));
+    setrlimit(RLIMIT_NOFILE, &files);
 }
 
 std::string Head(std::string_view route, const std::string& ticket, size_t bodySize = 0) {
@@ -129,10 +146,7 @@ TEST(ListenerTest, StalledUploadsOfOneHostHoldNoMoreThanItsShareOfMemory) {
 
 TEST(ListenerTest, AnHonestPlayerSignsInPromptlyWhileACrowdOfHostsKeepsConnectionsAlive) {
     const ListenerLimits figures;
-    rlimit files{};  // The crowd's connections and the server's ends of them, in one process.
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = std::max(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 8192));
-    setrlimit(RLIMIT_NOFILE, &files);
+    AllowManyFiles();
     TestServer server({.loopbackIsOwn = false});
     constexpr int Hosts = 20;
     constexpr auto Crowding = 50s, Asking = 20s, SignIns = 5s, Prompt = 3s;
@@ -194,6 +208,89 @@ TEST(ListenerTest, AnHonestPlayerSignsInPromptlyWhileACrowdOfHostsKeepsConnectio
     EXPECT_GT(opened, Hosts * figures.connectionsPerHost) << "the crowd opened all it wanted, and again what was cut";
 }
 
+TEST(ListenerTest, AnHonestPlayerSignsInPromptlyWhileCrowdsOpenConnectionsAndNeverAsk) {
+    const ListenerLimits figures;
+    AllowManyFiles();
+    constexpr auto Crowding = 40s, SignIns = 5s, Prompt = 3s;
+    struct Crowd {
+        const char* what;
+        std::string listen;
+        std::vector<std::string> hosts;
+        bool isSecured;  ///< With the TLS handshake made, and then no request.
+        std::string honest;
+    };
+    std::vector<std::string> ipv4;
+    for (int host = 2; host < 52; ++host) ipv4.push_back(Host(host));
+    const std::vector<std::string> line = HostsOfOneLine("2001:db8:56:1", 64);
+    const std::string otherLine = "2001:db8:56:200::1";
+    std::vector<std::string> added = line;
+    added.push_back(otherLine);
+    const LoopbackAddresses addresses(added);
+    const std::vector<Crowd> crowds{
+        {"50 hosts, bare TCP", "127.0.0.1", ipv4, false, Host(52)},
+        {"50 hosts, TLS without a request", "127.0.0.1", ipv4, true, Host(52)},
+        {"64 /64s of one /56, bare TCP", "::1", line, false, otherLine},
+    };
+
+    std::string skipped;
+    for (const Crowd& test : crowds) {
+        if (test.listen == "::1" && !addresses.IsAdded()) {
+            skipped = fmt::format("{}: not tried, since 2001:db8:: addresses cannot be added to lo here", test.what);
+            continue;
+        }
+        TestServer server({.loopbackIsOwn = false}, {}, test.listen);
+        RemotePlayer returning = server.Visitor();
+        returning.sourceAddress = test.honest;
+        const json login{{"CustomId", "returning"}, {"CreateAccount", true}};
+        ASSERT_EQ(returning.Send("POST /account/LoginWithCustomID", login).status, 200) << test.what;
+
+        // Each host keeps its whole share open, opening again at once whatever the server ends.
+        std::atomic<size_t> opened = 0;
+        const auto crowd = [&](const std::stop_token& stop, const std::string& host) {
+            std::vector<std::unique_ptr<RawConnection>> kept(figures.connectionsPerHost);
+            while (!stop.stop_requested()) {
+                for (auto& each : kept) {
+                    if (stop.stop_requested()) break;
+                    if (each && each->EndsWithin(0ms)) each.reset();
+                    if (each) continue;
+                    try {
+                        each = std::make_unique<RawConnection>(host, server.Port());
+                    } catch (const std::runtime_error&) {
+                        continue;
+                    }
+                    if (test.isSecured && !each->Secure()) {
+                        each.reset();
+                        continue;
+                    }
+                    ++opened;
+                }
+                std::this_thread::sleep_for(20ms);
+            }
+        };
+        std::vector<std::jthread> threads;  // Each ends at the end of the case, however it ends.
+        for (const std::string& host : test.hosts) threads.emplace_back(crowd, host);
+
+        std::vector<int> statuses;
+        std::vector<double> seconds;
+        const auto start = Clock::now();
+        for (auto at = start + SignIns; at <= start + Crowding; at += SignIns) {
+            std::this_thread::sleep_until(at);
+            RemotePlayer again = server.Visitor();  // a new one each time, and so a new connection
+            again.sourceAddress = test.honest;
+            const auto asked = Clock::now();
+            statuses.push_back(again.Send("POST /account/LoginWithCustomID", login).status);
+            seconds.push_back(std::chrono::duration<double>(Clock::now() - asked).count());
+        }
+        threads.clear();
+
+        EXPECT_THAT(statuses, testing::Each(200)) << test.what;
+        EXPECT_THAT(seconds, testing::Each(testing::Lt(std::chrono::duration<double>(Prompt).count())))
+            << test.what << ": " << fmt::format("{:.3f}", fmt::join(seconds, " "));
+        EXPECT_GT(opened, test.hosts.size() * figures.connectionsPerHost) << test.what << ": all it wanted, and more";
+    }
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
+}
+
 TEST(ConnectionWatchTest, ReclaimsIdleConnectionsOfTheHostsThatHoldTheMostFirstAndNeverABusyOne) {
     // Reclaiming starts past 8 of 10.
     ConnectionWatch watch({.connections = 10, .connectionsPerHost = 6, .connectionReserve = 2});
@@ -239,11 +336,12 @@ TEST(ConnectionWatchTest, ReclaimsIdleConnectionsOfTheHostsThatHoldTheMostFirstA
         std::vector<std::string> reclaimedSoFar;
     };
     const std::vector<Step> steps{
+        // Each of a host of its own, which so has no more waiting for its first head than its share.
         {"c1", {"a1"}},              // a holds 6, b 2: a's longest idle
-        {"c2", {"a1", "a3"}},        // a2 is not idle after all
-        {"c3", {"a1", "a3", "b1"}},  // a has no idle one left, b has
-        {"c4", {"a1", "a3", "b1", "b2"}},
-        {"c5", {"a1", "a3", "b1", "b2"}},  // a4, a5, a6 and the new ones are busy: 9 are open, of 10
+        {"d1", {"a1", "a3"}},        // a2 is not idle after all
+        {"e1", {"a1", "a3", "b1"}},  // a has no idle one left, b has
+        {"f1", {"a1", "a3", "b1", "b2"}},
+        {"g1", {"a1", "a3", "b1", "b2"}},  // a4, a5, a6 and the new ones are busy: 9 are open, of 10
     };
     for (const Step& step : steps) {
         open(step.opened);
