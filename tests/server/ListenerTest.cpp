@@ -244,25 +244,32 @@ TEST(ListenerTest, AnHonestPlayerSignsInPromptlyWhileCrowdsOpenConnectionsAndNev
         const json login{{"CustomId", "returning"}, {"CreateAccount", true}};
         ASSERT_EQ(returning.Send("POST /account/LoginWithCustomID", login).status, 200) << test.what;
 
-        // Each host keeps its whole share open, opening again at once whatever the server ends.
+        // Each host keeps its whole share open, opening again at once whatever the server ends: all that it lacks at
+        // once, as a crowd of many clients would, and only then their handshakes.
         std::atomic<size_t> opened = 0;
         const auto crowd = [&](const std::stop_token& stop, const std::string& host) {
-            std::vector<std::unique_ptr<RawConnection>> kept(figures.connectionsPerHost);
+            struct Kept {
+                std::unique_ptr<RawConnection> connection;
+                bool isNew = false;
+            };
+            std::vector<Kept> kept(figures.connectionsPerHost);
             while (!stop.stop_requested()) {
-                for (auto& each : kept) {
-                    if (stop.stop_requested()) break;
-                    if (each && each->EndsWithin(0ms)) each.reset();
-                    if (each) continue;
+                for (Kept& each : kept) {
+                    if (each.connection && each.connection->EndsWithin(0ms)) each.connection.reset();
+                    if (each.connection) continue;
                     try {
-                        each = std::make_unique<RawConnection>(host, server.Port());
+                        each.connection = std::make_unique<RawConnection>(host, server.Port());
+                        each.isNew = true;
                     } catch (const std::runtime_error&) {
-                        continue;
                     }
-                    if (test.isSecured && !each->Secure()) {
-                        each.reset();
-                        continue;
-                    }
-                    ++opened;
+                }
+                for (Kept& each : kept) {
+                    if (stop.stop_requested()) break;
+                    if (!std::exchange(each.isNew, false)) continue;
+                    if (test.isSecured && !each.connection->Secure())
+                        each.connection.reset();
+                    else
+                        ++opened;
                 }
                 std::this_thread::sleep_for(20ms);
             }
@@ -278,7 +285,11 @@ TEST(ListenerTest, AnHonestPlayerSignsInPromptlyWhileCrowdsOpenConnectionsAndNev
             RemotePlayer again = server.Visitor();  // a new one each time, and so a new connection
             again.sourceAddress = test.honest;
             const auto asked = Clock::now();
-            statuses.push_back(again.Send("POST /account/LoginWithCustomID", login).status);
+            try {
+                statuses.push_back(again.Send("POST /account/LoginWithCustomID", login).status);
+            } catch (const std::runtime_error&) {
+                statuses.push_back(0);  // not answered within the game's own time-out
+            }
             seconds.push_back(std::chrono::duration<double>(Clock::now() - asked).count());
         }
         threads.clear();
