@@ -39,6 +39,53 @@ std::string Head(std::string_view route, const std::string& ticket, size_t bodyS
     return RawConnection::RequestHead(route, ticket, bodySize);
 }
 
+/// Named peers of a watch, each over a pair of sockets, by name: the host's letter and a number.
+struct WatchedPeers {
+    struct Peer {
+        FileDescriptor ours, theirs;
+        ConnectionWatch::Watched* watched = nullptr;
+    };
+
+    ConnectionWatch& watch;
+    std::map<std::string, Peer> peers;
+
+    explicit WatchedPeers(ConnectionWatch& watch) : watch(watch) {}
+    WatchedPeers(const WatchedPeers&) = delete;
+    WatchedPeers& operator=(const WatchedPeers&) = delete;
+    ~WatchedPeers() {
+        for (auto& [name, peer] : peers) watch.Close(peer.watched);
+    }
+
+    /// False when the watch refused it, which ends the socket.
+    bool Open(const std::string& name) {
+        std::array<int, 2> ends{};
+        if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()) != 0) return false;
+        Peer& peer = peers[name];
+        peer.ours = FileDescriptor(ends[0]);
+        peer.theirs = FileDescriptor(ends[1]);
+        peer.watched = watch.Open(ends[0], name.substr(0, 1));
+        return peer.watched != nullptr;
+    }
+
+    /// Kept alive after an answer.
+    void Idle(const std::string& name) {
+        watch.HeadArrived(*peers[name].watched);
+        watch.Answering(*peers[name].watched);
+        watch.Answered(*peers[name].watched);
+    }
+
+    /// Those whose end the watch has shut down, or refused.
+    std::vector<std::string> Reclaimed() {
+        std::vector<std::string> ended;
+        for (auto& [name, peer] : peers) {
+            pollfd end{.fd = peer.theirs.Get(), .events = POLLIN};
+            char byte;
+            if (poll(&end, 1, 0) == 1 && recv(peer.theirs.Get(), &byte, 1, MSG_PEEK) == 0) ended.push_back(name);
+        }
+        return ended;
+    }
+};
+
 }  // namespace
 
 TEST(ListenerTest, HostsThatHoldSocketsKeepOnlyTheirShareAndOnlyUntilTheHeadIsDue) {
@@ -305,41 +352,17 @@ TEST(ListenerTest, AnHonestPlayerSignsInPromptlyWhileCrowdsOpenConnectionsAndNev
 TEST(ConnectionWatchTest, ReclaimsIdleConnectionsOfTheHostsThatHoldTheMostFirstAndNeverABusyOne) {
     // Reclaiming starts past 8 of 10.
     ConnectionWatch watch({.connections = 10, .connectionsPerHost = 6, .connectionReserve = 2});
-    struct Peer {
-        FileDescriptor ours, theirs;
-        ConnectionWatch::Watched* watched = nullptr;
-    };
-    std::map<std::string, Peer> peers;  // By name: the host's letter and a number.
-    const auto open = [&](const std::string& name) {
-        std::array<int, 2> ends{};
-        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()), 0);
-        Peer& peer = peers[name];
-        peer.ours = FileDescriptor(ends[0]);
-        peer.theirs = FileDescriptor(ends[1]);
-        peer.watched = watch.Open(ends[0], name.substr(0, 1));
-        ASSERT_NE(peer.watched, nullptr) << name;
-    };
-    const auto idle = [&](const std::string& name) {
-        watch.HeadArrived(*peers[name].watched);
-        watch.Answering(*peers[name].watched);
-        watch.Answered(*peers[name].watched);
-    };
-    const auto reclaimed = [&] {
-        std::vector<std::string> ended;
-        for (auto& [name, peer] : peers) {
-            pollfd end{.fd = peer.theirs.Get(), .events = POLLIN};
-            char byte;
-            if (poll(&end, 1, 0) == 1 && recv(peer.theirs.Get(), &byte, 1, MSG_PEEK) == 0) ended.push_back(name);
-        }
-        return ended;
-    };
+    WatchedPeers peers{watch};
+    const auto open = [&](const std::string& name) { ASSERT_TRUE(peers.Open(name)) << name; };
+    const auto idle = [&](const std::string& name) { peers.Idle(name); };
+    const auto reclaimed = [&] { return peers.Reclaimed(); };
 
     for (const char* name : {"a1", "a2", "a3", "a4", "a5", "a6", "b1", "b2"}) open(name);
     for (const char* name : {"b1", "a1", "a2", "a3", "b2"}) idle(name);  // b1 idle the longest
-    watch.HeadArrived(*peers["a4"].watched);                             // with a body on its way
+    watch.HeadArrived(*peers.peers["a4"].watched);                       // with a body on its way
     idle("a5");
-    watch.HeadArrived(*peers["a5"].watched);  // kept alive, then its next request came
-    ASSERT_TRUE(peers["a2"].theirs.WriteAll("G")) << "a request of which the listener has not yet seen the head";
+    watch.HeadArrived(*peers.peers["a5"].watched);  // kept alive, then its next request came
+    ASSERT_TRUE(peers.peers["a2"].theirs.WriteAll("G")) << "a request of which the listener has not yet seen the head";
     EXPECT_THAT(reclaimed(), testing::IsEmpty()) << "none while the reserve is free";
 
     struct Step {
@@ -359,11 +382,32 @@ TEST(ConnectionWatchTest, ReclaimsIdleConnectionsOfTheHostsThatHoldTheMostFirstA
         EXPECT_THAT(reclaimed(), testing::ElementsAreArray(step.reclaimedSoFar)) << "after " << step.opened;
     }
 
-    for (const std::string name : {"a1", "a3", "b1", "b2"}) watch.Close(std::exchange(peers[name].watched, nullptr));
+    for (const std::string name : {"a1", "a3", "b1", "b2"})
+        watch.Close(std::exchange(peers.peers[name].watched, nullptr));
     idle("c1");
     const auto until = Clock::now() + 2s;
     while (reclaimed().size() < 5 && Clock::now() < until) std::this_thread::sleep_for(10ms);
     EXPECT_THAT(reclaimed(), testing::ElementsAre("a1", "a3", "b1", "b2", "c1"))
         << "still 9 open once the cut ones closed, so the sweep takes one that has turned idle";
-    for (auto& [name, peer] : peers) watch.Close(peer.watched);
+}
+
+TEST(ConnectionWatchTest, OnceShortReclaimsConnectionsThatNeverAskPastTheGraceAndRefusesAHostBeyondItsWaitingShare) {
+    // Short from 8 of 10; a host may have 3 waiting for their first head meanwhile.
+    ConnectionWatch watch({.connections = 10,
+                           .connectionsPerHost = 6,
+                           .connectionReserve = 2,
+                           .headGrace = 1s,
+                           .waitingPerHostWhenShort = 3});
+    WatchedPeers peers{watch};
+    for (const char* name : {"a1", "a2", "a3", "b1", "b2", "b3", "b4", "b5"}) ASSERT_TRUE(peers.Open(name)) << name;
+    for (const char* name : {"b1", "b2", "b3", "b4", "b5"}) watch.HeadArrived(*peers.peers[name].watched);  // asking
+
+    EXPECT_FALSE(peers.Open("a4")) << "a has its 3 waiting";
+    EXPECT_TRUE(peers.Open("c1")) << "c has none waiting";
+    EXPECT_THAT(peers.Reclaimed(), testing::ElementsAre("a4")) << "9 open, but all within the grace or asking";
+
+    std::this_thread::sleep_for(1500ms);  // past the grace, and the sweep has run since
+    EXPECT_THAT(peers.Reclaimed(), testing::ElementsAre("a1", "a4")) << "a holds the most, a1 has waited the longest";
+    EXPECT_TRUE(peers.Open("d1"));
+    EXPECT_THAT(peers.Reclaimed(), testing::ElementsAre("a1", "a2", "a4"));
 }
