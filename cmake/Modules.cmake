@@ -2,7 +2,7 @@
 # only what it uses, directly or through them. tools/check_layers.py reads this list and holds the code to it.
 
 velmora_module(core FUZZED LIBS fmt spdlog icu openssl)
-velmora_module(core/image USES core LIBS webp stb)
+velmora_module(core/image FUZZED USES core LIBS webp spng jpeg)
 
 # Records shared with the server
 velmora_module(scene/level FUZZED USES core)

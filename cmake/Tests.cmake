@@ -9,7 +9,7 @@ list(FILTER support EXCLUDE REGEX "Main\\.cpp$")
 add_library(test_support STATIC ${support})
 velmora_configure_target(test_support)
 target_include_directories(test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests)
-target_link_libraries(test_support PUBLIC app server lib::gtest)
+target_link_libraries(test_support PUBLIC app server lib::gtest lib::zlib)
 
 # The tests themselves are not optimised, and have a precompiled header of their own: both halve their build time.
 add_library(test_main OBJECT tests/support/TestMain.cpp)

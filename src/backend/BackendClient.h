@@ -77,8 +77,11 @@ public:
     std::string CreatorDisplayName() const;
     List<Responses::OwnedMapResponse> GetMyMaps();
     Answer<LevelData> GetMapData(const std::string& mapId);
-    /// `onMapGone` runs when an administrator has removed the map.
-    Answer<Responses::MapWriteResponse> UploadMap(const DTOs::AddMapRequest& request, Callback onMapGone = {});
+    /// `onMapGone` runs when an administrator has removed the map. `onChangedElsewhere` runs with the map as the
+    /// server has it when the upload's `BaseRevision` is no longer the latest, which the upload then left as it was.
+    Answer<Responses::MapWriteResponse> UploadMap(
+        const DTOs::AddMapRequest& request, Callback onMapGone = {},
+        std::function<void(const Responses::OwnedMapResponse&)> onChangedElsewhere = {});
     Answer<Responses::MapWriteResponse> UpdateMap(const std::string& mapId, const DTOs::UpdateMapRequest& request);
     Answer<Responses::MapWriteResponse> UpdateMapVisibility(const std::string& mapId, MapVisibility visibility);
     /// True also when it was gone already.

@@ -103,4 +103,9 @@ std::string WithoutHiddenCharacters(std::string_view text) {
     return Encode(kept);
 }
 
+bool IsBlankAsShown(std::string_view text) {
+    return std::ranges::none_of(CodePointsOf(text),
+                                [](UChar32 c) { return IsVisible(c) && (U_GET_GC_MASK(c) & U_GC_M_MASK) == 0; });
+}
+
 }  // namespace Unicode

@@ -20,4 +20,8 @@ std::string WithoutStrayHiddenCharacters(std::string_view text);
 /// The text without any of those, so that two texts that differ only by them become one.
 std::string WithoutHiddenCharacters(std::string_view text);
 
+/// Whether the text shows nothing: it holds only white space, characters that show nothing, and combining marks, which
+/// then have no letter to sit on.
+bool IsBlankAsShown(std::string_view text);
+
 }  // namespace Unicode

@@ -1,12 +1,14 @@
 #include "core/Unicode.h"
 
 #include <unicode/coll.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -19,6 +21,14 @@ icu::UnicodeString Decode(std::string_view text) {
 std::string Encode(const icu::UnicodeString& text) {
     std::string utf8;
     return text.toUTF8String(utf8);
+}
+
+std::string Normalized(const icu::Normalizer2* (*instance)(UErrorCode&), std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* form = instance(status);
+    const icu::UnicodeString normal = U_SUCCESS(status) ? form->normalize(Decode(text), status) : icu::UnicodeString();
+    if (U_FAILURE(status)) throw std::runtime_error(std::string("A text cannot be normalised: ") + u_errorName(status));
+    return Encode(normal);
 }
 
 }  // namespace
@@ -60,10 +70,10 @@ std::string Trim(std::string_view text) {
 }
 
 std::string WithPlainSpaces(std::string_view text) {
-    // Every space separator is a single code unit.
+    // Every white space character is a single code unit.
     icu::UnicodeString units = Decode(text);
     for (int i = 0; i < units.length(); ++i) {
-        if (u_charType(units[i]) == U_SPACE_SEPARATOR) units.setCharAt(i, u' ');
+        if (u_isUWhiteSpace(units[i])) units.setCharAt(i, u' ');
     }
     return Encode(units);
 }
@@ -79,6 +89,14 @@ std::string FoldCase(std::string_view text) {
     for (int i = 0; i < units.length(); i = units.moveIndex32(i, 1))
         folded.append(u_foldCase(units.char32At(i), U_FOLD_CASE_DEFAULT));
     return Encode(folded);
+}
+
+std::string CompatibilityForm(std::string_view text) {
+    return Normalized(icu::Normalizer2::getNFKCInstance, text);
+}
+
+std::string ReadingForm(std::string_view text) {
+    return Normalized(icu::Normalizer2::getNFKCCasefoldInstance, text);
 }
 
 void SortByName(std::vector<std::string>& names) {

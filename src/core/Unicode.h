@@ -21,7 +21,8 @@ std::string DecodeFile(std::string_view bytes);
 /// Without the white space at either end.
 std::string Trim(std::string_view text);
 
-/// With a plain space for each space of another width or kind (no-break, ideographic, thin, Ogham...).
+/// With a plain space for each white space character of another kind: a space of another width (no-break,
+/// ideographic, thin, Ogham...), a tab, or a line or paragraph break.
 std::string WithPlainSpaces(std::string_view text);
 
 /// Empty, or white space only.
@@ -29,6 +30,15 @@ bool IsBlank(std::string_view text);
 
 /// Texts that differ only in letter case fold to the same text, in every locale.
 std::string FoldCase(std::string_view text);
+
+/// In the compatibility normal form (NFKC), in which fullwidth, mathematical and circled letters are the plain ones,
+/// and a letter with a combining accent is one with the accented letter. Letter case stays.
+std::string CompatibilityForm(std::string_view text);
+
+/// The text as it reads: in the compatibility normal form and fully case folded (NFKC_Casefold), without the
+/// characters that Unicode ignores by default. So "ＪＯＳÉ", "𝐉osé" and "José" with a combining accent read alike, and
+/// so do "Maße" and "MASSE".
+std::string ReadingForm(std::string_view text);
 
 /// Sorts as a reader expects: "apple" before "Banana", "Ärger" before "Zoo".
 void SortByName(std::vector<std::string>& names);

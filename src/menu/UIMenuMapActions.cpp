@@ -23,7 +23,7 @@ bool UIMenu::RenameCustomMap(const std::string& newMapName, const MapEntry& entr
     if (isJoiningRoom || name.empty()) return false;
     if (name == entry->Name) return true;
 
-    if (const PiiCheckResult check = PiiPatterns::Check(name); check.IsFlagged) {
+    if (const PiiCheckResult check = PiiPatterns::CheckAsRead(name); check.IsFlagged) {
         ErrorToast::Show(PiiFeedbackMap::ToErrorCode(check.Category));
         return false;
     }

@@ -16,6 +16,7 @@ struct Call {
     UtcTime now;
     Session caller;         ///< Empty at an endpoint that is open to anyone, unless a valid ticket came along.
     std::string parameter;  ///< The segment of the path that stands at the route's "{}".
+    bool mayWrite = true;   ///< False where a route that only counts is answered as a read.
 
     const std::string& Me() const { return caller.accountId; }
 

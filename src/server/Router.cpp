@@ -7,6 +7,15 @@ namespace {
 constexpr size_t SmallBodyBytes = 64 << 10;
 constexpr size_t MapBodyBytes = 2 << 20;
 constexpr std::string_view Placeholder = "{}";
+/// Long enough for whoever keeps the server to make room, short enough that a device's sync tries again soon.
+constexpr int FullDiskRetrySeconds = 60;
+
+Reply FullDisk() {
+    Reply reply = Refusal::RetryAfter(FullDiskRetrySeconds).reply;
+    reply.status = Status::InsufficientStorage;
+    reply.body = "The server's disk is full";
+    return reply;
+}
 
 }  // namespace
 
@@ -48,27 +57,38 @@ Reply Router::Answer(const Request& request) {
         if (peers.IsOutsider(request.peer)) requestsByHost.Admit(request.peer, clock());
         Demand(route, Status::NotFound, "No such endpoint");
         Reply reply;
-        const auto work = [&](Db& db) { reply = Run(*route, request, db); };
-        route->rules.writes ? database.Write(work) : database.Read(work);
+        const auto work = [&](Db& db) { reply = Run(*route, request, db, route->rules.writes); };
+        try {
+            route->rules.writes ? database.Write(work) : database.Read(work);
+        } catch (const DiskRefusedWrite& error) {
+            if (!route->rules.countsOnly) throw;
+            Log::Warning("{} /{} is answered uncounted: {}", request.method, fmt::join(route->pattern.path, "/"),
+                         error.what());
+            database.Read([&](Db& db) { reply = Run(*route, request, db, false); });
+        }
         return reply;
     } catch (const Refusal& refusal) {
         return refusal.reply;
     } catch (const JsonError&) {
         return Refusal(Status::BadRequest, "The body cannot be read").reply;
+    } catch (const DiskRefusedWrite& error) {
+        Log::Warning("{} /{} was not written: {}", request.method, fmt::join(route->pattern.path, "/"), error.what());
+        return FullDisk();
     } catch (const std::exception& error) {
         Log::Error("{} /{} failed: {}", request.method, fmt::join(route->pattern.path, "/"), error.what());
         return {Status::ServerError};
     }
 }
 
-Reply Router::Run(const Route& route, const Request& request, Db& db) {
+Reply Router::Run(const Route& route, const Request& request, Db& db, bool mayWrite) {
     Call call{request, db, clock()};
+    call.mayWrite = mayWrite;
     const auto session = Accounts::FindSession(db, request.ticket, call.now);
     Demand(session || route.rules.access == Access::Anyone, Status::Unauthorized, "The session is missing or over");
     if (session) call.caller = *session;
     Demand(call.caller.isAdmin || route.rules.access != Access::Administrator, Status::Forbidden, "For administrators");
     Demand(!request.isBodyTooLarge, Status::TooLarge, "The body is too large");
-    if (session && route.rules.writes) writesByAccount.Admit(call.Me(), call.now);
+    if (session && mayWrite) writesByAccount.Admit(call.Me(), call.now);
 
     const auto& pattern = route.pattern.path;
     const auto placeholder = std::ranges::find(pattern, Placeholder);

@@ -13,10 +13,13 @@ struct RouteRules {
     Access access = Access::Player;
     bool carriesMap = false;  ///< Allows a signed-in player a large body.
     bool writes = false;      ///< Any method but GET is taken to.
+    /// Its writes only count what it serves, so a disk that refuses them leaves it answered as a read, uncounted.
+    bool countsOnly = false;
 };
 
 /// Leads each request through the checks that all endpoints share (flood, route, ticket, role, size) and then to its
-/// endpoint, inside one transaction. Routes are added before the first request; after that any thread may call it.
+/// endpoint, inside one transaction. A write that the disk refuses is answered 507, to be tried again later. Routes
+/// are added before the first request; after that any thread may call it.
 class Router {
 public:
     using Endpoint = std::function<Reply(Call&)>;
@@ -43,7 +46,7 @@ private:
     };
 
     const Route* Find(const Request& request) const;
-    Reply Run(const Route& route, const Request& request, Db& db);
+    Reply Run(const Route& route, const Request& request, Db& db, bool mayWrite);
 
     Database& database;
     Clock clock;

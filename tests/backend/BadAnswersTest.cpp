@@ -8,6 +8,7 @@
 #include "server/accounts/SyncRule.h"
 #include "support/GameProcess.h"
 #include "support/LocalGame.h"
+#include "support/PngBuilder.h"
 #include "support/ResidentMemory.h"
 #include "support/TestServer.h"
 
@@ -108,6 +109,34 @@ double PeakWithRecentCovers(TestServer& server, const std::vector<std::string>& 
     game.Do("wait 2");
     const double peak = PeakResidentMiB(game.Id());
     for (const std::string& id : maps) server.RewriteAnswers("GET /covers/maps/" + id);
+    return peak;
+}
+
+/// The most memory that a game took while it showed the Online list with three rooms whose covers are `cover`.
+double PeakWithRoomCovers(TestServer& server, const std::string& cover) {
+    const std::vector<std::string> rooms{"first", "second", "third"};
+    server.RewriteAnswers("GET /v1/rooms", [&](Reply& reply) {
+        nlohmann::json page = nlohmann::json::array();
+        for (const std::string& id : rooms) page.push_back({{"Id", id}, {"Port", 1}, {"MapName", "Room " + id}});
+        reply.body = page.dump();
+    });
+    std::atomic<size_t> served = 0;
+    for (const std::string& id : rooms) {
+        server.RewriteAnswers(fmt::format("GET /v1/rooms/{}/image", id), [&](Reply& reply) {
+            reply = Reply::Image(cover);
+            ++served;
+        });
+    }
+    const TemporaryFolder data;
+    GameProcess game(data.Path(), server.FlagsForGame());
+    MenuPlayer::AwaitSignIn(game);
+    MenuPlayer::TapSoon(game, "Online");
+    EXPECT_TRUE(MenuPlayer::ComesToShow(game, "Room third"));
+    EXPECT_TRUE(game.WaitUntil([&] { return served == rooms.size(); }));
+    game.Do("wait 2");
+    const double peak = PeakResidentMiB(game.Id());
+    for (const std::string& id : rooms) server.RewriteAnswers(fmt::format("GET /v1/rooms/{}/image", id));
+    server.RewriteAnswers("GET /v1/rooms");
     return peak;
 }
 
@@ -235,6 +264,17 @@ TEST(BadAnswersTest, CoversThatUnpackToHugePicturesTakeNoMoreMemoryThanSmallOnes
 
     const double small = PeakWithRecentCovers(server, maps, std::nullopt);
     const double bombs = PeakWithRecentCovers(server, maps, bomb);
+    EXPECT_LT(bombs, small + 100) << "MiB";
+}
+
+TEST(BadAnswersTest, RoomCoversWhosePixelsInflateToAGibibyteTakeNoMoreMemoryThanSmallOnes) {
+    TestServer server;
+    const ImageCodec::Size cover{640, 360};
+    const std::string bomb = PngBuilder::InflatingTo(cover, size_t{1} << 30);
+    ASSERT_LT(bomb.size(), 1.1e6) << "a megabyte, as a server may send";
+
+    const double small = PeakWithRoomCovers(server, ImageCodec::EncodePng(Bitmap(cover.width, cover.height)));
+    const double bombs = PeakWithRoomCovers(server, bomb);
     EXPECT_LT(bombs, small + 100) << "MiB";
 }
 

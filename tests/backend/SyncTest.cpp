@@ -1,8 +1,10 @@
 #include "DevicesTest.h"
+#include "backend/dto/PictureLimits.h"
 #include "engine/objects/Application.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -38,8 +40,8 @@ protected:
         return heights;
     }
 
-    /// Runs the action while the phone's first upload is in flight.
-    void DuringUpload(const std::function<void()>& action) {
+    /// Runs the action while the server's writes wait, then lets them go.
+    void WhileWritesWait(const std::function<void()>& action) {
         std::atomic<bool> isHeld = false;
         std::atomic<bool> isReleased = false;
         std::jthread blocker([&] {
@@ -49,12 +51,40 @@ protected:
             });
         });
         AwaitDone([&] { return isHeld.load(); });
-        const Task<> sync = phone.backend.mapSync.SyncAllAsync();
-        phone.backend.FinishRequests(1s);  // The lists arrive; the upload waits for the database.
-        action();
-        isReleased = true;
-        isReleased.notify_one();
+        const auto release = [&] {
+            isReleased = true;
+            isReleased.notify_one();
+        };
+        try {
+            action();
+        } catch (...) {
+            release();
+            throw;
+        }
+        release();
+    }
+
+    /// Runs the action while the phone's first upload is in flight.
+    void DuringUpload(const std::function<void()>& action) {
+        Task<> sync;
+        WhileWritesWait([&] {
+            sync = phone.backend.mapSync.SyncAllAsync();
+            phone.backend.FinishRequests(1s);  // The lists arrive; the upload waits for the database.
+            action();
+        });
         Await(sync);
+    }
+
+    /// The heights of each map's bars, as the server holds the account's maps.
+    std::vector<std::vector<float>> BarsInTheCloud() {
+        std::vector<std::vector<float>> maps;
+        for (const auto& map : cloud.Do("GET /v1/maps/mine")) {
+            std::vector<float>& bars = maps.emplace_back();
+            const auto level = cloud.Do("GET /v1/maps/" + map["Id"].get<std::string>());
+            for (const auto& bar : level["BarTransforms"]) bars.push_back(bar["PosY"]);
+            std::ranges::sort(bars);
+        }
+        return maps;
     }
 
     Device& phone = Start(Install("shared"));
@@ -109,6 +139,61 @@ TEST_F(SyncTest, AMapEditedOnBothDevicesIsForked) {
     for (Device* device : {&phone, &tablet, &tablet, &phone}) SyncMaps(*device);
     EXPECT_THAT(Heights(phone), ElementsAre(2, 3));
     EXPECT_THAT(Heights(tablet), ElementsAre(2, 3));
+}
+
+TEST_F(SyncTest, TwoDevicesThatSaveOneMapAndQuitTogetherBothKeepTheirEdit) {
+    const std::string id = SaveMap(phone, 1);
+    SyncMaps(phone);
+    SyncMaps(tablet);
+    for (auto [device, height] : {std::pair(&phone, 2.0f), {&tablet, 3.0f}}) {
+        ASSERT_TRUE(Await(device->stores.level.LoadCustomMapAsync(id)));
+        LevelData level = device->stores.level.LevelData();
+        level.BarTransforms.push_back({.PosY = height});
+        device->stores.maps.SaveMap(level, "Bars");
+        device->stores.maps.SaveCover(id, SmallCover());
+    }
+    // Both lists leave the server before it takes either upload.
+    std::atomic<int> listsSent = 0;
+    server.RewriteAnswers("GET /v1/maps/mine", [&](Reply&) { ++listsSent; });
+    WhileWritesWait([&] {
+        Application::Current().pauseChanged.Raise(true);
+        AwaitDone([&] { return listsSent == 2; });
+    });
+    Settle();
+    server.RewriteAnswers("GET /v1/maps/mine");
+
+    for (int round = 0; round < 2; ++round) {
+        for (Device* device : {&phone, &tablet}) SyncMaps(*device);
+    }
+    EXPECT_THAT(BarsInTheCloud(), UnorderedElementsAre(ElementsAre(1, 2), ElementsAre(1, 3)));
+    for (Device* device : {&phone, &tablet}) EXPECT_EQ(device->stores.maps.GetVisibleEntries().size(), 2);
+}
+
+TEST_F(SyncTest, AMapWhoseUploadWentUnansweredIsSentAgainWithoutACopy) {
+    server.RewriteAnswers("POST /v1/maps", [](Reply& reply) { reply = {Status::ServerError}; });
+    SaveMap(phone, 1);
+    SyncMaps(phone);
+    server.RewriteAnswers("POST /v1/maps");
+    EXPECT_EQ(cloud.Do("GET /v1/maps/mine").size(), 1) << "The server took the upload";
+    SyncMaps(phone);
+    EXPECT_THAT(BarsInTheCloud(), ElementsAre(ElementsAre(1)));
+    EXPECT_EQ(phone.stores.maps.GetVisibleEntries().size(), 1);
+    EXPECT_FALSE(phone.stores.maps.GetVisibleEntries().at(0)->IsDirty);
+}
+
+TEST_F(SyncTest, AMapAndAFavoriteWhoseCoversWereSpoiledOnTheDeviceStillReachTheServer) {
+    const std::string spoiled = SmallCover().substr(0, SmallCover().size() / 2);
+    const std::string map = SaveMap(phone, 1);
+    phone.stores.maps.SaveCover(map, spoiled);
+    phone.stores.favorites.SaveFavorite({}, "Kept", spoiled, "");
+    SyncMaps(phone);
+    EXPECT_EQ(cloud.Do("GET /v1/maps/mine").size(), 1);
+    EXPECT_EQ(cloud.Do("GET /v1/favorites").size(), 1);
+    SyncMaps(tablet);
+    EXPECT_THAT(Heights(tablet), ElementsAre(1));
+    const HttpResponse cover = cloud.Send("GET /v1/maps/" + map + "/image");
+    EXPECT_TRUE(ImageCodec::DecodeWebP(cover.body, VelmoraShared::Validation::PictureLimits::Cover))
+        << "A plain picture stands in for it";
 }
 
 TEST_F(SyncTest, DeletionsReachTheOtherDeviceAndDoNotComeBack) {

@@ -2,10 +2,58 @@
 
 #include <gtest/gtest.h>
 
+// clang-format off
+#include <cstdio>
+#include <jpeglib.h>
+// clang-format on
+
 #include "core/Files.h"
+#include "core/image/JpegFile.h"
+#include "support/PngBuilder.h"
 #include "support/TestFiles.h"
 
 namespace {
+
+/// A grey 16 by 16 JPEG whose coefficients come in `scans` progressive scans of the script that libjpeg takes:
+/// components, first and last coefficient, and the bits already sent and still to come.
+std::string ProgressiveJpeg(const std::vector<jpeg_scan_info>& scans) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* file = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &file, &size);
+    info.image_width = info.image_height = 16;
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    info.scan_info = scans.data();
+    info.num_scans = static_cast<int>(scans.size());
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(16, 128);
+    for (int y = 0; y < 16; ++y) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string bytes(reinterpret_cast<const char*>(file), size);
+    std::free(file);
+    return bytes;
+}
+
+/// Every coefficient in a scan of its own, each sent in `passes` passes of successive approximation.
+std::vector<jpeg_scan_info> OneScanACoefficient(int passes) {
+    std::vector<jpeg_scan_info> scans;
+    for (int coefficient = 0; coefficient < 64; ++coefficient) {
+        for (int pass = passes - 1; pass >= 0; --pass) {
+            const int sent = pass == passes - 1 ? 0 : pass + 1;
+            scans.push_back({1, {0}, coefficient, coefficient, sent, pass});
+        }
+    }
+    return scans;
+}
 
 std::string ImageFile(const std::string& name) {
     return Files::Read(TestData("images/" + name)).value();
@@ -56,6 +104,34 @@ TEST(ImageCodec, APictureIsDecodedOnlyWithinTheSizeAsked) {
         EXPECT_FALSE(ImageCodec::Decode(file, {15, 32})) << extension;
         EXPECT_FALSE(ImageCodec::Decode(file, {16, 31})) << extension;
     }
+}
+
+TEST(ImageCodec, APngIsReadNoFurtherThanItsRows) {
+    const ImageCodec::Size size{640, 360};
+    const std::string rows = PngBuilder::FlushedStream(PngBuilder::BlackRows(size));
+    // What follows the rows is no deflate data at all: a decoder that inflates past them fails there.
+    const std::string beyond(64, '\xFF');
+    const std::optional<Bitmap> picture = ImageCodec::Decode(PngBuilder::Png(size, {rows, beyond}), size);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->At(639, 359), Pixel());
+    EXPECT_FALSE(ImageCodec::Decode(PngBuilder::Png(size, {rows.substr(0, rows.size() / 2)}), size))
+        << "rows are missing";
+    EXPECT_FALSE(ImageCodec::Decode(PngBuilder::Png({641, 360}, {rows, beyond}), size));
+
+    const std::string inflatingToAGibibyte = PngBuilder::InflatingTo(size, size_t{1} << 30);
+    ASSERT_GT(inflatingToAGibibyte.size(), 1 << 20);
+    EXPECT_TRUE(ImageCodec::Decode(inflatingToAGibibyte, size)) << "a file of a megabyte is a picture like another";
+}
+
+TEST(ImageCodec, AProgressiveJpegOfMoreScansThanAnEncoderWritesIsRefused) {
+    const std::vector<jpeg_scan_info> single = OneScanACoefficient(1);
+    const std::vector<jpeg_scan_info> twice = OneScanACoefficient(2);
+    ASSERT_LT(single.size(), JpegFile::MaxScans);
+    ASSERT_GT(twice.size(), JpegFile::MaxScans);
+    const std::optional<Bitmap> picture = ImageCodec::Decode(ProgressiveJpeg(single));
+    ASSERT_TRUE(picture);
+    EXPECT_NEAR(picture->At(8, 8).g, 128, 2);
+    EXPECT_FALSE(ImageCodec::Decode(ProgressiveJpeg(twice)));
 }
 
 }  // namespace

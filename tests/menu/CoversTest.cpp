@@ -1,10 +1,12 @@
 #include <thread>
 
+#include "core/Files.h"
 #include "core/image/ImageCodec.h"
 #include "engine/ui/Widgets.h"
 #include "menu/covers/CoverQueue.h"
 #include "menu/covers/WebPImageLoader.h"
 #include "support/StoresTest.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -110,6 +112,10 @@ TEST_F(CoversTest, OnlyRoomsTakePngAndNobodyAPictureLargerThanACover) {
     queue.EnqueueRoomImage("png", room, {});
     Answer("OnlineRoom:png", {Status::Success, ImageCodec::EncodePng(Bitmap(640, 360))});
     EXPECT_EQ(WidthShownBy(room), 640);
+    CoverImage& photo = NewImage();
+    queue.EnqueueRoomImage("jpeg", photo, {});
+    Answer("OnlineRoom:jpeg", {Status::Success, Files::Read(TestData("images/red-over-blue.jpg")).value()});
+    EXPECT_EQ(WidthShownBy(photo), 16);
 
     stores->favorites.SaveCover("wide", WebP(641));
     std::vector<CoverImage*> refused;

@@ -86,14 +86,15 @@ TEST_F(OfflineMenuTest, ANewMapOpensTheEditorUnderAFreeName) {
 TEST_F(OfflineMenuTest, RenamingTrimsStopsAtTheLimitAndRefusesPersonalInformation) {
     SaveOwnMap(Stores(), "Tower");
     Taps({"Solo", "MyMaps"});
-    const std::pair<std::string, std::string> cases[] = {{"\u3000", "Tower"},
-                                                         {"me@example.com", "Tower"},
-                                                         {std::string(60, 'x'), std::string(50, 'x')},
-                                                         {"\u00A0Größe\u00A0", "Größe"}};
-    for (const auto& [typed, expected] : cases) {
+    const std::tuple<std::string, std::string, bool> cases[] = {{"\u3000", "Tower", false},
+                                                                {"ｍｅ＠ｅｘａｍｐｌｅ．ｃｏｍ", "Tower", true},
+                                                                {"me@example.com", "Tower", true},
+                                                                {std::string(60, 'x'), std::string(50, 'x'), false},
+                                                                {"\u00A0Größe\u00A0", "Größe", false}};
+    for (const auto& [typed, expected, isAddress] : cases) {
         Enter(game, "MapName", typed);
-        EXPECT_THAT(TextsOf(game, "MapName"), ElementsAre(expected));
-        if (typed.find('@') != typed.npos) EXPECT_TRUE(game.Shows("Please don't share e-mail addresses."));
+        EXPECT_THAT(TextsOf(game, "MapName"), ElementsAre(expected)) << typed;
+        if (isAddress) EXPECT_TRUE(game.Shows("Please don't share e-mail addresses.")) << typed;
     }
     game.Tap("Visibility");
     game.Relaunch();

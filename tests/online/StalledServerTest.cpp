@@ -10,6 +10,7 @@
 #include "engine/objects/Time.h"
 #include "engine/text/Localization.h"
 #include "server/store/Database.h"
+#include "support/AnswerLosingRelay.h"
 #include "support/LocalGame.h"
 #include "support/RoomBot.h"
 #include "support/TestServer.h"
@@ -22,13 +23,16 @@ namespace {
 
 /// A game in this process, in a room of a velmora-server that runs in a process of its own, so that the test can
 /// stall it as a server does whose machine hangs: its sockets stay open and nothing answers. A bot is in the room too.
+/// The game reaches the server's HTTPS port through a relay, which can lose the server's answers.
 class StalledServerTest : public testing::Test {
 protected:
     StalledServerTest() {
         const std::string greeting = server.ReadLine(60s).value_or("");
         EXPECT_THAT(greeting, testing::StartsWith("listening on https://"));
         const std::string url = greeting.substr(std::min(greeting.find("https"), greeting.size()));
-        game.emplace(GameOptions{.serverUrl = url, .certificate = folder / "certificate.pem"});
+        relay.emplace(static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1))));
+        const std::string relayedUrl = fmt::format("{}:{}", url.substr(0, url.rfind(':')), relay->Port());
+        game.emplace(GameOptions{.serverUrl = relayedUrl, .certificate = folder / "certificate.pem"});
         EXPECT_TRUE(game->WaitUntil([&] { return game->State()["signedIn"] == true; }, 60));
 
         RemotePlayer creator(url, folder / "certificate.pem");
@@ -73,10 +77,15 @@ protected:
 
     /// Runs frames until the condition holds, and notes what the player sees while the game reconnects. Frames are on
     /// the virtual clock, but in real time while a request is out, so that the game's clock keeps up with the HTTP
-    /// time-out. False when `realSeconds` pass first.
+    /// time-out. False when `realSeconds` pass first, or when the server has ended, which fails the test: whatever
+    /// the game then shows says nothing of how it meets a stalled server.
     bool RunUntil(const std::function<bool()>& condition, double realSeconds) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
         while (!condition()) {
+            if (const auto status = server.Wait()) {
+                ADD_FAILURE() << "The server ended, with status " << *status;
+                return false;
+            }
             if (std::chrono::steady_clock::now() > deadline) return false;
             game->Do("{} {}", RequestIsOut() ? "wait" : "step", Time::Step);
             RoomBot::PollAll();
@@ -130,6 +139,7 @@ protected:
     TemporaryFolder folder;
     Process server{{Files::ProgramFolder() / "velmora-server", "--data", folder.Path(), "--port", "0"},
                    {.pipeOutput = true}};
+    std::optional<AnswerLosingRelay> relay;
     bool stalled = false;
     RoomBot bot;
     std::optional<LocalGame> game;
@@ -213,14 +223,15 @@ TEST_F(StalledServerTest, ADeletionWhoseAnswerIsLostEndsWithTheServerAndTheDevic
 
     game->Tap("Settings");
     game->Tap("DeleteAccount");
-    Stall();
+    relay->losesAnswers = true;
     game->Tap("Delete");
-    // The HTTP client gives up after 15 s; then the server carries the request out.
+    // The server carries the request out at once, and the HTTP client gives up on its answer after 15 s.
     ASSERT_TRUE(RunUntil([&] { return !Toasts().empty(); }, 30));
     EXPECT_THAT(Toasts(), ElementsAre(Localization::Text("error.network_unreachable")));
+    EXPECT_GE(relay->silenced, 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM accounts WHERE id = ?", {oldId}), 0) << "The deletion reached the server";
     EXPECT_EQ(game->State()["money"], 50);
-    Resume();
-    ASSERT_TRUE(RunUntil([&] { return Count("SELECT count(*) FROM accounts WHERE id = ?", {oldId}) == 0; }, 30));
+    relay->losesAnswers = false;
     ASSERT_TRUE(RunUntil([&] { return Toasts().empty(); }, 30));
 
     // The player sends it again, which succeeds, and the device forgets the account.

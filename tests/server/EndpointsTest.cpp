@@ -1,11 +1,16 @@
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
 #include "ServerTest.h"
 #include "backend/dto/RoomRecords.h"
+#include "core/Assets.h"
 #include "core/Files.h"
 #include "core/Guid.h"
 #include "core/Unicode.h"
 #include "core/Url.h"
 #include "core/UtcTime.h"
 #include "core/image/ImageCodec.h"
+#include "core/json/ContentNode.h"
 #include "engine/text/Localization.h"
 #include "server/accounts/SyncRule.h"
 #include "server/maps/Uploads.h"
@@ -13,6 +18,41 @@
 
 using enum MapVisibility;
 using testing::ElementsAre;
+
+namespace {
+
+void AppendLittleEndian(std::string& out, uint32_t value, int bytes) {
+    for (int byte = 0; byte < bytes; ++byte) out += static_cast<char>((value >> (8 * byte)) & 0xff);
+}
+
+std::string Chunk(std::string_view type, std::string_view data) {
+    std::string chunk(type);
+    AppendLittleEndian(chunk, static_cast<uint32_t>(data.size()), 4);
+    return chunk.append(data).append(data.size() % 2, '\0');
+}
+
+/// An animated WebP file whose `frames` frames each show `still`, a WebP file of `size` in the simple format (one
+/// bitstream chunk): a canvas with the animation flag, then a frame chunk around the still's bitstream for each.
+std::string Animation(const std::string& still, ImageCodec::Size size, int frames) {
+    constexpr size_t RiffHeader = 12;
+    std::string canvas{0x02, 0, 0, 0};  // the animation flag
+    AppendLittleEndian(canvas, size.width - 1, 3);
+    AppendLittleEndian(canvas, size.height - 1, 3);
+    std::string body = "WEBP" + Chunk("VP8X", canvas) + Chunk("ANIM", std::string(6, '\0'));
+    for (int frame = 0; frame < frames; ++frame) {
+        std::string placement(6, '\0');  // at the top left
+        AppendLittleEndian(placement, size.width - 1, 3);
+        AppendLittleEndian(placement, size.height - 1, 3);
+        AppendLittleEndian(placement, 100, 3);  // milliseconds
+        placement += '\0';
+        body += Chunk("ANMF", placement + still.substr(RiffHeader));
+    }
+    std::string file = "RIFF";
+    AppendLittleEndian(file, static_cast<uint32_t>(body.size()), 4);
+    return file + body;
+}
+
+}  // namespace
 
 TEST_F(ServerTest, PagesHoldEveryMapOnceWhileNewOnesArrive) {
     std::vector<std::string> ids;
@@ -56,7 +96,35 @@ TEST_F(ServerTest, AFullQuotaRefusesNewMapsButNotChanges) {
     EXPECT_EQ(ada.Do("POST /v1/maps", RemotePlayer::MapUpload(shared, "Edited", Friends))["Revision"], 2);
 }
 
-TEST_F(ServerTest, EveryRouteThatTakesACoverTakesOnlyAWebPPictureOfACoversSize) {
+TEST_F(ServerTest, AnUploadFromARevisionThatIsNoLongerTheLatestIsRefusedWithTheLatest) {
+    json upload = RemotePlayer::MapUpload("edited", "First", Private);
+    for (int base : {0, 1}) {
+        upload["BaseRevision"] = base;
+        EXPECT_EQ(ada.Do("POST /v1/maps", upload)["Revision"], base + 1);
+        upload["Name"] = "Second";
+    }
+    upload["Name"] = "Lost";
+    for (int stale : {0, 1}) {
+        upload["BaseRevision"] = stale;
+        const HttpResponse refused = ada.Send("POST /v1/maps", upload);
+        ASSERT_EQ(refused.status, 412) << stale;
+        const json latest = json::parse(refused.body);
+        EXPECT_EQ(latest["Id"], "edited");
+        EXPECT_EQ(latest["Name"], "Second");
+        EXPECT_EQ(latest["Revision"], 2);
+    }
+    EXPECT_EQ(ada.Do("GET /v1/maps/mine")[0]["Name"], "Second");
+    upload["BaseRevision"] = -1;
+    EXPECT_EQ(ada.Send("POST /v1/maps", upload).status, 400);
+    // Sent again by a device that did not hear the answer: it changes nothing that the latest holds.
+    upload["Name"] = "Second";
+    upload["BaseRevision"] = 1;
+    EXPECT_EQ(ada.Do("POST /v1/maps", upload)["Revision"], 3);
+    upload.erase("BaseRevision");  // As an older game uploads.
+    EXPECT_EQ(ada.Do("POST /v1/maps", upload)["Revision"], 4);
+}
+
+TEST_F(ServerTest, EveryRouteThatTakesACoverTakesOnlyOneStillWebPPictureOfACoversSize) {
     using namespace std::string_literals;
     // A lossy WebP gives its size in the frame header, 14 bits a side, after the start code 9d 01 2a.
     const auto sayingSize = [](std::string picture, int side) {
@@ -69,6 +137,11 @@ TEST_F(ServerTest, EveryRouteThatTakesACoverTakesOnlyAWebPPictureOfACoversSize) 
     };
     const std::string bomb = sayingSize(ImageCodec::EncodeWebP(Bitmap(16, 9, {40, 90, 200, 255})), 4096);
     ASSERT_EQ(ImageCodec::WebPSize(bomb), ImageCodec::Size(4096, 4096));
+    const std::string builtIn = Assets::Read("MapsCovers/High Bar.webp");
+    ASSERT_EQ(ImageCodec::WebPSize(builtIn), ImageCodec::Size(640, 360));
+    // Without alpha, the encoder writes the simple format: a lone bitstream that a frame can hold.
+    const std::string opaque = ImageCodec::EncodeWebP(Bitmap(640, 360, {40, 90, 200, 255}));
+    ASSERT_EQ(opaque.substr(12, 4), "VP8 ");
     struct Case {
         const char* cover;
         std::string bytes;
@@ -79,6 +152,9 @@ TEST_F(ServerTest, EveryRouteThatTakesACoverTakesOnlyAWebPPictureOfACoversSize) 
         {"an old save's", ImageCodec::EncodeWebP(Bitmap(512, 256)), true},
         {"one pixel too wide", ImageCodec::EncodeWebP(Bitmap(641, 360)), false},
         {"a small file that says 4096 by 4096", bomb, false},
+        {"a built-in map's", builtIn, true},
+        {"the first half of a built-in map's", builtIn.substr(0, builtIn.size() / 2), false},
+        {"an animation of two opaque pictures", Animation(opaque, {640, 360}, 2), false},
         {"a PNG", ImageCodec::EncodePng(Bitmap(16, 9)), false},
         {"no picture", "RIFF\x10\0\0\0WEBPVP8 not a picture"s, false},
     };
@@ -223,6 +299,76 @@ TEST_F(ServerTest, TextsThatOthersSeeAreCheckedAsTheyShow) {
         for (const std::string& text : shown)
             EXPECT_EQ(statusOf(where, text), 200) << static_cast<int>(where) << " " << text;
     }
+}
+
+TEST_F(ServerTest, TextsAreCheckedAsTheyRead) {
+    enum class Where { WordCheck, MapName, RoomName, DisplayName };
+    using enum Where;
+    // Each case as a new player, so that no quota or rename limit is met. A text that the check refuses counts as 400.
+    const auto statusOf = [&](Where where, const std::string& text) {
+        RemotePlayer player = server.Player();
+        switch (where) {
+            case WordCheck: {
+                const HttpResponse answer = player.Send("POST /v1/moderation/check", {{"Text", text}});
+                return answer.status == 200 && !json::parse(answer.body)["Allowed"].get<bool>() ? 400 : answer.status;
+            }
+            case MapName: return player.Send("POST /v1/maps", RemotePlayer::MapUpload(NewGuid(), text, Public)).status;
+            case RoomName: {
+                const VelmoraShared::DTOs::StartRoomRequest room{
+                    .Language = "en", .Name = text, .Data = LevelData{.BarTransforms = {{.PosY = 4}}}};
+                return player.Send("POST /v1/rooms", json::parse(ToJson(room))).status;
+            }
+            case DisplayName: return player.Send("PATCH /v1/players/displayname", {{"DisplayName", text}}).status;
+        }
+        return 0;
+    };
+    const std::vector everywhere{WordCheck, MapName, RoomName, DisplayName};
+    const std::vector<std::tuple<std::vector<Where>, std::vector<std::string>, int>> cases{
+        {everywhere,
+         {"sHit", "bAstard", "CuNt", "you sHit", "ｂａｓｔａｒｄ", "𝐛𝐚𝐬𝐭𝐚𝐫𝐝", "ⓑⓐⓢⓣⓐⓡⓓ", "cabro\u0301n",
+          "ｊｏｈｎ＠ｅｘａｍｐｌｅ．ｃｏｍ", "\u0301\u0301"},
+         400},
+        {{WordCheck}, {"you\tbastard", "you\nbastard", "site DOT\tco", "\u200B\u2060"}, 400},
+        {everywhere,
+         {"Plain Name", "GoodGame", "Scunthorpe", "\u0633\u0627\u0631\u0629",
+          "\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645", "\U0001F469\u200D\U0001F4BB Dev"},
+         200},
+        {{WordCheck}, {"Nice swing\nsee you"}, 200},
+    };
+    for (const auto& [places, texts, status] : cases) {
+        for (const Where where : places) {
+            for (const std::string& text : texts)
+                EXPECT_EQ(statusOf(where, text), status) << static_cast<int>(where) << " " << text;
+        }
+    }
+
+    // Every whole word of the list, with every second letter a capital.
+    RemotePlayer checker = server.Player();
+    const ContentNode list = ContentNode::Load("server/blocked-words.json");
+    for (const ContentNode& word : list.Items("words")) {
+        icu::UnicodeString mixed = icu::UnicodeString::fromUTF8(word.As<std::string>());
+        for (int i = mixed.moveIndex32(0, 1); i < mixed.length(); i = mixed.moveIndex32(i, 2))
+            mixed.replace(i, U16_LENGTH(mixed.char32At(i)), u_toupper(mixed.char32At(i)));
+        std::string text;
+        mixed.toUTF8String(text);
+        for (const std::string& said : {text, "you " + text})
+            EXPECT_FALSE(checker.Do("POST /v1/moderation/check", {{"Text", said}})["Allowed"]) << said;
+    }
+
+    for (const auto& [first, alike] :
+         {std::pair("José", "Jose\u0301"), {"Admin", "Ａｄｍｉｎ"}, {"Acrobat", "𝐀crobat"}}) {
+        ASSERT_EQ(statusOf(DisplayName, first), 200) << first;
+        EXPECT_EQ(statusOf(DisplayName, alike), 409) << alike;
+    }
+    // A name stored under the key of simple case folding is still found by it, for a clash and by a search.
+    const std::string older = "Straße";
+    server.Store().Write([&](Db& db) {
+        db.Execute("UPDATE accounts SET name = ?, name_key = ? WHERE id = ?",
+                   {older, Unicode::FoldCase(older), ada.id});
+    });
+    EXPECT_EQ(statusOf(DisplayName, older), 409);
+    const std::string map = ada.AddMap("Bars");
+    EXPECT_THAT(Column(ben.Do("GET /v1/maps/search/" + Url::Escape("straße")), "Id"), ElementsAre(map));
 }
 
 TEST_F(ServerTest, TheChatTierFollowsAnAgeThatIsGivenOnce) {

@@ -1,8 +1,39 @@
+#include <sys/mount.h>
+
 #include <csignal>
+#include <fstream>
 
 #include "ServerTest.h"
 #include "core/Files.h"
+#include "core/Guid.h"
 #include "core/Process.h"
+
+/// A small file system of its own, mounted over a folder for the length of a test, that can be filled to the brim.
+class SmallDisk {
+public:
+    /// Null where this process may not mount one.
+    static std::unique_ptr<SmallDisk> Mount(const std::filesystem::path& folder, const char* size) {
+        const std::string options = fmt::format("size={}", size);
+        if (mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) != 0) return nullptr;
+        return std::unique_ptr<SmallDisk>(new SmallDisk(folder));
+    }
+
+    ~SmallDisk() { umount2(folder.c_str(), MNT_DETACH); }
+
+    void Fill() {
+        std::ofstream filler(folder / "filler", std::ios::binary);
+        const std::string block(64 << 10, 'x');
+        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        }
+    }
+
+    void Free() { std::filesystem::remove(folder / "filler"); }
+
+private:
+    explicit SmallDisk(std::filesystem::path folder) : folder(std::move(folder)) {}
+
+    const std::filesystem::path folder;
+};
 
 class ServerProgramTest : public testing::Test {
 protected:
@@ -71,6 +102,34 @@ TEST_F(ServerProgramTest, ItsCommandsActOnTheRunningServer) {
     EXPECT_EQ(error["Code"], 1002);
     EXPECT_TRUE(error["Details"].contains("Said \"boo\""));
 
+    process->Signal(SIGTERM);
+    EXPECT_EQ(process->Wait(60s), 0);
+}
+
+TEST_F(ServerProgramTest, AFullDiskRefusesWritesForAWhileAndStillOpensMaps) {
+    const auto disk = SmallDisk::Mount(folder.Path(), "16m");
+    if (!disk) GTEST_SKIP() << "A small file system cannot be mounted here: " << std::strerror(errno);
+    RemotePlayer ada = Launch();
+    RemotePlayer ben = ada;
+    ada.SignIn("ada");
+    ben.SignIn("ben");
+    const std::string shared = ada.AddMap("Shared");
+
+    disk->Fill();
+    const HttpResponse opened = ben.Send("GET /v1/maps/" + shared);
+    EXPECT_EQ(opened.status, 200);
+    EXPECT_EQ(json::parse(opened.body)["MapId"], shared);
+    const HttpResponse refused =
+        ada.Send("POST /v1/maps", RemotePlayer::MapUpload(NewGuid(), "More", MapVisibility::Public));
+    EXPECT_EQ(refused.status, 507);
+    EXPECT_THAT(refused.body, testing::Not(testing::IsEmpty()));
+    EXPECT_GT(refused.retryAfterSeconds.value_or(0), 0);
+
+    disk->Free();
+    EXPECT_EQ(ada.Send("POST /v1/maps", RemotePlayer::MapUpload(NewGuid(), "More", MapVisibility::Public)).status, 200);
+    for (const json& map : ben.Do("GET /v1/maps/recents")) {
+        if (map["Id"] == shared) EXPECT_EQ(map["Popularity"], 0);  // The play on the full disk was not counted.
+    }
     process->Signal(SIGTERM);
     EXPECT_EQ(process->Wait(60s), 0);
 }

@@ -46,13 +46,28 @@ Task<std::optional<LevelData>> FetchLevel(ApiClient& api, std::string path) {
                                 [](const HttpResponse& answer) { return ReadLevel(answer, MapCodes); });
 }
 
-/// A full quota is shown even by the calls that show nothing else.
+using ChangedElsewhere = std::function<void(const OwnedMapResponse&)>;
+
+/// The map that a refused upload names, as the server has it. One that names another map is no answer to it.
+OwnedMapResponse ReadLatest(const HttpResponse& response, const std::string& mapId) {
+    std::optional<OwnedMapResponse> latest = FromJson<OwnedMapResponse>(response.body);
+    if (!latest || latest->Id != mapId || latest->Revision <= 0)
+        throw std::runtime_error("The refusal of a stale upload does not name the map's latest revision");
+    VelmoraShared::Validation::HoldToLimits(*latest);
+    return *latest;
+}
+
+/// A full quota is shown even by the calls that show nothing else. A stale upload (412) is no failure either: the
+/// map sync settles it as a map changed on both sides.
 Task<std::optional<MapWriteResponse>> WriteMap(ApiClient& api, ApiCall call, std::optional<MapVisibility> visibility,
-                                               std::function<void()> onGone = {}) {
+                                               std::function<void()> onGone = {}, std::string mapId = {},
+                                               ChangedElsewhere onChangedElsewhere = {}) {
     return api.Fetch<MapWriteResponse>(
         std::move(call), [=](const HttpResponse& response) -> std::optional<MapWriteResponse> {
             if (response.status == 410 && onGone) {
                 onGone();
+            } else if (response.status == 412 && onChangedElsewhere) {
+                onChangedElsewhere(ReadLatest(response, mapId));
             } else if (response.status == 409) {
                 ErrorToast::Show(visibility == MapVisibility::Private ? ErrorCode::PrivateMapLimitReached
                                                                       : ErrorCode::PublicMapLimitReached);
@@ -83,9 +98,12 @@ BackendClient::Answer<LevelData> BackendClient::GetMapData(const std::string& ma
     return FetchLevel(*api, MapPath(mapId));
 }
 
-BackendClient::Answer<MapWriteResponse> BackendClient::UploadMap(const AddMapRequest& request, Callback onMapGone) {
+BackendClient::Answer<MapWriteResponse> BackendClient::UploadMap(const AddMapRequest& request, Callback onMapGone,
+                                                                 ChangedElsewhere onChangedElsewhere) {
     ApiCall call{.method = "POST", .path = "/v1/maps", .json = ToJson(request), .maxAttempts = UploadMapMaxAttempts};
-    return WriteMap(*api, std::move(call), request.Visibility, onMapGone ? onMapGone : [] {});
+    return WriteMap(
+        *api, std::move(call), request.Visibility, onMapGone ? onMapGone : [] {}, request.Id,
+        std::move(onChangedElsewhere));
 }
 
 BackendClient::Answer<MapWriteResponse> BackendClient::UpdateMap(const std::string& mapId,

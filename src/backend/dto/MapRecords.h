@@ -16,7 +16,11 @@ struct AddMapRequest {
     MapVisibility Visibility = MapVisibility::Private;
     std::optional<LevelData> Data = LevelData();
     Bytes Image;
-    RECORD_FIELDS(Id, Name, CreatorName, Visibility, Data, Image)
+    /// The revision that the upload changes, 0 for a map new to the server. The server refuses an upload from a
+    /// revision older than its latest, so that an edit made on another device meanwhile is not replaced unseen; an
+    /// older game names none, and its upload is taken whatever the latest.
+    std::optional<int> BaseRevision;
+    RECORD_FIELDS(Id, Name, CreatorName, Visibility, Data, Image, BaseRevision)
 };
 
 /// What is unset stays as it is.

@@ -12,10 +12,11 @@ constexpr ImageCodec::Size Cover{640, 360};
 /// A shop item's thumbnail.
 constexpr ImageCodec::Size ShopThumbnail{480, 480};
 
-/// Whether the bytes are a cover as the game makes it: a WebP picture within `Cover`. The server takes no other.
+/// Whether the bytes are a cover as the game makes it: one still WebP picture within `Cover`, which decodes whole. The
+/// server takes no other, since a cover that every player's game refuses would show them all a placeholder. It costs a
+/// decode of at most 640 by 360 pixels, a few milliseconds.
 inline bool IsCover(std::string_view bytes) {
-    const std::optional<ImageCodec::Size> size = ImageCodec::WebPSize(bytes);
-    return size && Cover.Holds(*size);
+    return ImageCodec::DecodeWebP(bytes, Cover).has_value();
 }
 }  // namespace PictureLimits
 

@@ -25,7 +25,8 @@ bool IsCompleteUpload(const auto& request) {
 }  // namespace
 
 bool IsValid(const DTOs::AddMapRequest& request) {
-    return IsCompleteUpload(request) && Fits(request.CreatorName, DisplayNameMaxLength);
+    return IsCompleteUpload(request) && Fits(request.CreatorName, DisplayNameMaxLength) &&
+           request.BaseRevision.value_or(0) >= 0;
 }
 
 bool IsValid(const DTOs::UpdateMapRequest& request) {
@@ -43,7 +44,7 @@ bool IsValid(const DTOs::StartRoomRequest& request) {
 }
 
 bool IsValid(const DTOs::TextModerationRequest& request) {
-    return IsGivenAndFits(request.Text, DisplayNameMaxLength);
+    return IsGivenAndFits(request.Text, DisplayNameMaxLength) && !Unicode::IsBlankAsShown(request.Text);
 }
 
 bool IsValid(const DTOs::MergeAccountRequest& request) {

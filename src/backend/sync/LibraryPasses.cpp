@@ -1,6 +1,7 @@
 #include "backend/sync/LibraryPasses.h"
 
 #include "backend/BackendClient.h"
+#include "backend/dto/PictureLimits.h"
 #include "core/Lookup.h"
 #include "core/UnixMillis.h"
 #include "storage/maps/MapSyncPlanner.h"
@@ -13,6 +14,16 @@ using Responses::OwnedMapResponse;
 namespace {
 
 constexpr bool SaveLater = false;
+/// The light blue-grey of an empty cell.
+constexpr Pixel PlainCoverColor{0xDD, 0xE6, 0xF0, 0xFF};
+
+/// The server takes only a cover as the game makes it. In place of one spoiled on the device, a plain picture goes
+/// up, so that the map or favourite still reaches the server and the player's other devices.
+Bytes UploadedCover(const std::string& cover) {
+    if (VelmoraShared::Validation::PictureLimits::IsCover(cover)) return Bytes(cover.begin(), cover.end());
+    static const std::string plain = ImageCodec::EncodeWebP(Bitmap(64, 36, PlainCoverColor));
+    return Bytes(plain.begin(), plain.end());
+}
 
 Task<> SaveIndexAfter(Task<> pass, auto& library) {
     std::exception_ptr failure;
@@ -101,15 +112,23 @@ private:
                 local->Visibility = remote->Visibility;
                 local->RemoteRevision = remote->Revision;
                 break;
-            case ForkLocalAndReplaceWithRemote: ForkAsNewMap(local->MapId); [[fallthrough]];
-            case ReplaceWithRemote:
-                BecomeStubOf(*local, *remote);
-                maps.DeleteFiles(local->MapId);
-                break;
+            case ForkLocalAndReplaceWithRemote: ForkAndReplace(local, *remote); break;
+            case ReplaceWithRemote: Replace(*local, *remote); break;
             case UploadContent: co_await TryUploadMapAsync(local); break;
             case UpdateMetadata: co_await SendMetadata(local); break;
             case DropDeletedRemotely: Drop(maps, local->MapId); break;
         }
+    }
+
+    void Replace(LocalMapEntry& local, const OwnedMapResponse& remote) {
+        BecomeStubOf(local, remote);
+        maps.DeleteFiles(local.MapId);
+    }
+
+    /// The rule for a map changed on both sides. A copy fails only where there is no content to keep.
+    void ForkAndReplace(const Entry& local, const OwnedMapResponse& remote) {
+        ForkAsNewMap(local->MapId);
+        Replace(*local, remote);
     }
 
     /// Whether a copy could be made. A later sync uploads it.
@@ -132,13 +151,25 @@ private:
         if (!level || !cover) co_return;
 
         bool isGone = false;
+        std::optional<OwnedMapResponse> latest;
         const auto written = co_await backend.UploadMap(
-            {local->MapId, local->Name, creatorName, local->Visibility, level, Bytes(cover->begin(), cover->end())},
-            [&] { isGone = true; });
+            {local->MapId, local->Name, creatorName, local->Visibility, level, UploadedCover(*cover),
+             local->RemoteRevision},
+            [&] { isGone = true; }, [&](const OwnedMapResponse& remote) { latest = remote; });
         if (isGone && !IsOpenInSession(local->MapId) && ForkAsNewMap(local->MapId)) Drop(maps, local->MapId);
+        if (latest) SettleChangedElsewhere(local->MapId, *latest);
         if (!written) co_return;
         local->SyncedContentHash = snapshot.ContentHash;
         Acknowledge(local, snapshot, *written);
+    }
+
+    /// Another device's upload came first: both sides changed the map. An open map is settled by a sync after it
+    /// closes, which finds the server ahead, and one deleted meanwhile by the sync that sends its deletion.
+    void SettleChangedElsewhere(const std::string& mapId, const OwnedMapResponse& latest) {
+        const Entry current = maps.GetEntry(mapId);
+        if (!current || current->IsDeleted || IsOpenInSession(mapId)) return;
+        ForkAndReplace(current, latest);
+        maps.AddOrUpdateEntry(current, SaveLater);
     }
 
     Task<> SendMetadata(Entry local) {
@@ -164,8 +195,7 @@ Task<> UploadFavorite(BackendClient& backend, FavoriteLibrary& favorites, Favori
     const auto cover = favorites.LoadCover(entry->Id);
     if (!level || !cover) co_return;
     const auto source = entry->SourceMapId.empty() ? std::nullopt : std::optional(entry->SourceMapId);
-    if (!co_await backend.UploadFavorite({entry->Id, entry->Name, source, level, Bytes(cover->begin(), cover->end())}))
-        co_return;
+    if (!co_await backend.UploadFavorite({entry->Id, entry->Name, source, level, UploadedCover(*cover)})) co_return;
     entry->IsDirty = false;
     entry->RemoteRevision = 1;
     StoreUploaded(favorites, entry);

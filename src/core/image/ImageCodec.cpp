@@ -1,35 +1,25 @@
 #include "core/image/ImageCodec.h"
 
-#include <stb_image.h>
-#include <stb_image_write.h>
 #include <webp/decode.h>
 #include <webp/encode.h>
 
-#include <climits>
-#include <cstring>
 #include <stdexcept>
 
 #include "core/ScopeExit.h"
+#include "core/image/JpegFile.h"
+#include "core/image/PngFile.h"
 
 namespace {
-
-constexpr int Channels = 4;
-constexpr std::string_view PngSignature = "\x89PNG\r\n\x1A\n";
-constexpr std::string_view JpegSignature = "\xFF\xD8\xFF";
 
 const uint8_t* DataOf(std::string_view bytes) {
     return reinterpret_cast<const uint8_t*>(bytes.data());
 }
 
-bool IsAcceptable(int width, int height) {
-    return width > 0 && height > 0 && width <= ImageCodec::MaxSide && height <= ImageCodec::MaxSide;
-}
-
-void Append(void* file, void* data, int size) {
-    static_cast<std::string*>(file)->append(static_cast<const char*>(data), size);
-}
-
 }  // namespace
+
+bool ImageCodec::IsAcceptable(Size size) {
+    return size.width > 0 && size.height > 0 && Size{MaxSide, MaxSide}.Holds(size);
+}
 
 std::optional<ImageCodec::Size> ImageCodec::WebPSize(std::string_view bytes) {
     Size size;
@@ -42,10 +32,12 @@ std::optional<Bitmap> ImageCodec::DecodeWebP(std::string_view bytes) {
 }
 
 std::optional<Bitmap> ImageCodec::DecodeWebP(std::string_view bytes, Size largest) {
-    const std::optional<Size> size = WebPSize(bytes);
-    if (!size || !IsAcceptable(size->width, size->height) || !largest.Holds(*size)) return std::nullopt;
-    const auto [width, height] = *size;
-    Bitmap bitmap(width, height);
+    WebPBitstreamFeatures features;
+    if (WebPGetFeatures(DataOf(bytes), bytes.size(), &features) != VP8_STATUS_OK || features.has_animation)
+        return std::nullopt;
+    const Size size{features.width, features.height};
+    if (!IsAcceptable(size) || !largest.Holds(size)) return std::nullopt;
+    Bitmap bitmap(size.width, size.height);
     const bool decoded = WebPDecodeRGBAInto(DataOf(bytes), bytes.size(), bitmap.Bytes(), bitmap.Pixels().size_bytes(),
                                             bitmap.RowBytes());
     return decoded ? std::optional(std::move(bitmap)) : std::nullopt;
@@ -56,21 +48,9 @@ std::optional<Bitmap> ImageCodec::DecodePngOrJpeg(std::string_view bytes) {
 }
 
 std::optional<Bitmap> ImageCodec::DecodePngOrJpeg(std::string_view bytes, Size largest) {
-    // The library reads many more formats, which outside input has no business reaching.
-    if (!bytes.starts_with(PngSignature) && !bytes.starts_with(JpegSignature)) return std::nullopt;
-    const int size = static_cast<int>(std::min<size_t>(bytes.size(), INT_MAX));
-    int width = 0;
-    int height = 0;
-    if (!stbi_info_from_memory(DataOf(bytes), size, &width, &height, nullptr) || !IsAcceptable(width, height) ||
-        !largest.Holds({width, height})) {
-        return std::nullopt;
-    }
-    uint8_t* decoded = stbi_load_from_memory(DataOf(bytes), size, &width, &height, nullptr, Channels);
-    if (!decoded) return std::nullopt;
-    const ScopeExit release([decoded] { stbi_image_free(decoded); });
-    Bitmap bitmap(width, height);
-    std::memcpy(bitmap.Bytes(), decoded, bitmap.Pixels().size_bytes());
-    return bitmap;
+    if (bytes.starts_with(PngFile::Signature)) return PngFile::Decode(bytes, largest);
+    if (bytes.starts_with(JpegFile::Signature)) return JpegFile::Decode(bytes, largest);
+    return std::nullopt;
 }
 
 std::optional<Bitmap> ImageCodec::Decode(std::string_view bytes) {
@@ -92,10 +72,5 @@ std::string ImageCodec::EncodeWebP(const Bitmap& bitmap, float quality) {
 }
 
 std::string ImageCodec::EncodePng(const Bitmap& bitmap) {
-    std::string file;
-    if (bitmap.IsEmpty() || !stbi_write_png_to_func(Append, &file, bitmap.Width(), bitmap.Height(), Channels,
-                                                    bitmap.Bytes(), bitmap.RowBytes())) {
-        throw std::runtime_error("The picture could not be encoded as PNG");
-    }
-    return file;
+    return PngFile::Encode(bitmap);
 }

@@ -24,12 +24,17 @@ struct Size {
     bool operator==(const Size&) const = default;
 };
 
+/// Whether a picture of this size may be decoded at all: it has pixels and is within `MaxSide` a side.
+bool IsAcceptable(Size size);
+
 /// The size that a WebP file's header gives, read without decoding it; nothing when the bytes are no WebP file.
 std::optional<Size> WebPSize(std::string_view bytes);
 
 std::optional<Bitmap> DecodeWebP(std::string_view bytes);
-/// Only a picture that fits within `largest`: a file of a few hundred bytes may say that it holds 4096 by 4096.
+/// Only one still picture that fits within `largest`: a file of a few hundred bytes may say that it holds 4096 by 4096,
+/// and an animation is no picture that a cover or a thumbnail can show.
 std::optional<Bitmap> DecodeWebP(std::string_view bytes, Size largest);
+/// PNG and JPEG through their reference decoders, which read no more of the file than the picture's rows.
 std::optional<Bitmap> DecodePngOrJpeg(std::string_view bytes);
 std::optional<Bitmap> DecodePngOrJpeg(std::string_view bytes, Size largest);
 /// Whichever of the three formats it is.

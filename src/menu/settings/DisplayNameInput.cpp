@@ -32,7 +32,7 @@ Task<> DisplayNameInput::UpdateDisplayName(std::string newDisplayName) {
 }
 
 Task<std::optional<ErrorCode>> DisplayNameInput::FindObjection(std::string name) {
-    if (const PiiCheckResult check = PiiPatterns::Check(name); check.IsFlagged) {
+    if (const PiiCheckResult check = PiiPatterns::CheckAsRead(name); check.IsFlagged) {
         co_return PiiFeedbackMap::ToErrorCode(check.Category);
     }
     const auto verdict = co_await backend.CheckText(name);

@@ -3,6 +3,7 @@
 #include "backend/feedback/ErrorToast.h"
 #include "backend/feedback/PiiFeedbackMap.h"
 #include "core/Guid.h"
+#include "core/HiddenCharacters.h"
 #include "core/Unicode.h"
 #include "online/protocol/CannedChatCatalog.h"
 #include "online/protocol/PiiPatterns.h"
@@ -71,9 +72,9 @@ void ChatPanel::ApplyTier(ChatTier tier) {
 
 void ChatPanel::SendChatMessage(const std::string& typed) {
     const std::string text = Unicode::Trim(typed);
-    if (currentTier == ChatTier::Canned || text.empty()) return;
+    if (currentTier == ChatTier::Canned || Unicode::IsBlankAsShown(text)) return;
     if (IsTooLong(text)) return ErrorToast::Show(ErrorCode::ChatRejected);
-    if (const PiiCheckResult found = PiiPatterns::Check(text); found.IsFlagged) {
+    if (const PiiCheckResult found = PiiPatterns::CheckAsRead(text); found.IsFlagged) {
         return ErrorToast::Show(PiiFeedbackMap::ToErrorCode(found.Category));
     }
     view.chatInput->SetText("");

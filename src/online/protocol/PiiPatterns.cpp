@@ -1,5 +1,8 @@
 #include "online/protocol/PiiPatterns.h"
 
+#include "core/HiddenCharacters.h"
+#include "core/Unicode.h"
+
 #include <unicode/regex.h>
 #include <unicode/uchar.h>
 
@@ -78,6 +81,10 @@ PiiCategory Categorize(const icu::UnicodeString& text) {
 PiiCheckResult PiiPatterns::Check(std::string_view text) {
     const PiiCategory category = Categorize(icu::UnicodeString::fromUTF8(text));
     return {category != PiiCategory::None, category};
+}
+
+PiiCheckResult PiiPatterns::CheckAsRead(std::string_view text) {
+    return Check(Unicode::ReadingForm(Unicode::WithoutHiddenCharacters(Unicode::WithPlainSpaces(text))));
 }
 
 std::string_view PiiPatterns::ToCategoryString(PiiCategory category) {

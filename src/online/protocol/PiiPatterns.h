@@ -18,6 +18,10 @@ namespace PiiPatterns {
 /// A text that fits several rules takes the first of e-mail, phone, link, handle and address.
 PiiCheckResult Check(std::string_view text);
 
+/// The same on the text as it reads, which is how the server's moderation takes it: without the characters that show
+/// nothing, with a plain space for a tab or a line break, in the compatibility normal form and case folded.
+PiiCheckResult CheckAsRead(std::string_view text);
+
 /// The name under which the moderation reports the category, such as "pii_phone"; empty for `None`.
 std::string_view ToCategoryString(PiiCategory category);
 

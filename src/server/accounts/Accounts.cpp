@@ -44,11 +44,16 @@ std::optional<std::string> Accounts::DisplayName(Db& db, const std::string& acco
 }
 
 std::string Accounts::NameKey(std::string_view displayName) {
+    return Unicode::ReadingForm(Unicode::WithPlainSpaces(Unicode::Trim(Unicode::WithoutHiddenCharacters(displayName))));
+}
+
+std::string Accounts::FormerNameKey(std::string_view displayName) {
     return Unicode::FoldCase(Unicode::WithPlainSpaces(Unicode::Trim(Unicode::WithoutHiddenCharacters(displayName))));
 }
 
 std::optional<std::string> Accounts::FindByName(Db& db, std::string_view displayName) {
-    return db.Text("SELECT id FROM accounts WHERE name_key = ?", {NameKey(displayName)});
+    return db.Text("SELECT id FROM accounts WHERE name_key IN (?1, ?2) ORDER BY name_key = ?1 DESC LIMIT 1",
+                   {NameKey(displayName), FormerNameKey(displayName)});
 }
 
 std::optional<std::string> Accounts::FindByIdentity(Db& db, IdentityKind kind, std::string_view identity) {

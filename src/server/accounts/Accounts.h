@@ -23,10 +23,13 @@ constexpr std::chrono::days DeletedIdentityRetention{365};
 /// The id of a new account with a generated name.
 std::string Create(Db& db);
 std::optional<std::string> DisplayName(Db& db, const std::string& accountId);
-/// Names that differ only in letter case, in the kind of space, or by characters that show nothing, share a key,
-/// which is unique. A key stored before invisible characters and spaces were folded stays as it was.
+/// Names that read alike share a key, which is unique: names that differ only in letter case, in the kind of space, by
+/// characters that show nothing, or in their compatibility normal form ("Ａｄｍｉｎ", "𝐀dmin" and "Admin"; "José" with
+/// its accent precomposed or combining). A key stored before a rule was added stays as it was.
 std::string NameKey(std::string_view displayName);
-/// In any letter case.
+/// The key as it was made before names were read in their compatibility form, which older rows still hold.
+std::string FormerNameKey(std::string_view displayName);
+/// By either key, the current one first.
 std::optional<std::string> FindByName(Db& db, std::string_view displayName);
 
 std::optional<std::string> FindByIdentity(Db& db, IdentityKind kind, std::string_view identity);

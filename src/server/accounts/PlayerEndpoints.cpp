@@ -41,8 +41,8 @@ void MoveFriends(Db& db, const std::string& from, const std::string& to, DTOs::M
         {to});
 }
 
-/// Quotas do not apply: a merge loses nothing.
-Reply Merge(Call& call) {
+/// Quotas do not apply: a merge loses nothing. The source account ends as a deleted one does, and so do its rooms.
+Reply Merge(Call& call, RoomService& rooms) {
     const auto request = call.Body<DTOs::MergeAccountRequest>();
     Demand(Validation::IsValid(request), Status::BadRequest, "The source ticket is missing");
     Db& db = call.db;
@@ -65,6 +65,7 @@ Reply Merge(Call& call) {
         "= ?2",
         {from, to});
     db.Execute("DELETE FROM accounts WHERE id = ?", {from});
+    rooms.CloseRoomsOf(from);
     return Json(moved);
 }
 
@@ -81,6 +82,6 @@ void AddPlayerEndpoints(Router& router, const Moderation& moderation, RoomServic
     const auto renames = std::make_shared<RateLimiter>(RenamesBurst, RenameInterval);
     router.Add("PATCH /v1/players/displayname",
                [&moderation, renames](Call& call) { return Rename(call, moderation, *renames); });
-    router.Add("POST /v1/players/merge", Merge);
+    router.Add("POST /v1/players/merge", [&rooms](Call& call) { return Merge(call, rooms); });
     router.Add("POST /v1/players/deletion-request", [&rooms](Call& call) { return Delete(call, rooms); });
 }

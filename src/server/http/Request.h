@@ -16,9 +16,11 @@ constexpr int Forbidden = 403;
 constexpr int NotFound = 404;
 constexpr int Conflict = 409;
 constexpr int Gone = 410;
+constexpr int PreconditionFailed = 412;
 constexpr int TooLarge = 413;
 constexpr int TooManyRequests = 429;
 constexpr int ServerError = 500;
+constexpr int InsufficientStorage = 507;
 
 }  // namespace Status
 

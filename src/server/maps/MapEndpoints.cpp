@@ -93,23 +93,41 @@ size_t Growth(Db& db, const std::string& mapId, size_t storedBytes) {
     return storedBytes > before ? storedBytes - before : 0;
 }
 
+/// An upload made from an older revision than the latest would replace an edit that another device made meanwhile.
+/// The refusal carries the map as the server has it, for the device to keep its own copy as a new map. A map that is
+/// gone from the server takes the upload whatever its revision, as the device keeps a map edited there, and so does
+/// one whose content is already the latest: a device that did not hear the answer to its upload sends it again.
+void DemandLatest(Db& db, const std::optional<StoredMap>& stored, const DTOs::AddMapRequest& upload,
+                  const std::string& level) {
+    if (!stored || !upload.BaseRevision || *upload.BaseRevision >= stored->revision) return;
+    const bool isLatest = upload.Name == stored->name && upload.Visibility == stored->visibility &&
+                          db.Exists("SELECT 1 FROM map_contents WHERE map = ? AND level = ?", {stored->id, level});
+    if (isLatest) return;
+    Rows row = db.Query("SELECT created, updated FROM maps WHERE id = ?", {stored->id});
+    row.Next();
+    const OwnedMapResponse latest{stored->id,  stored->name,     stored->visibility, row.Time(0),
+                                  row.Time(1), stored->revision, stored->plays};
+    throw Refusal(Json(latest, Status::PreconditionFailed));
+}
+
 Reply Upload(Call& call, const Moderation& moderation, StorageBudget& budget) {
     const auto upload = ReadUpload<DTOs::AddMapRequest>(call);
     const std::optional<StoredMap> stored = Find(call.db, upload.Id);
     Demand(stored || !IsRemoved(call.db, upload.Id), Status::Gone, "The map was removed");
     const StoredMap map = stored.value_or(StoredMap{upload.Id, call.Me()});
     Demand(map.owner == call.Me(), Status::Forbidden, "The map is another player's");
-    Reply written = Write(call, moderation, map, {upload.Name, upload.Visibility});
     const std::string level = ToJson(upload.Data);
+    DemandLatest(call.db, stored, upload, level);
+    Reply written = Write(call, moderation, map, {upload.Name, upload.Visibility});
     budget.Charge(call, Growth(call.db, map.id, level.size() + upload.Image.size()));
     call.db.Execute("INSERT OR REPLACE INTO map_contents VALUES (?, ?, ?)", {map.id, level, upload.Image});
     return written;
 }
 
-/// Each other player counts once.
+/// Each other player counts once. A play that the disk cannot take is not counted.
 Reply Play(Call& call) {
     StoredMap map = Visible(call);
-    if (map.owner != call.Me() &&
+    if (call.mayWrite && map.owner != call.Me() &&
         call.db.Execute("INSERT OR IGNORE INTO map_players VALUES (?, ?)", {map.id, call.Me()})) {
         ++map.plays;
         call.db.Execute("UPDATE maps SET plays = ?, score = ? WHERE id = ?", {map.plays, map.Score(), map.id});
@@ -154,7 +172,7 @@ Reply Delete(Call& call) {
 void AddMapEndpoints(Router& router, const Moderation& moderation, std::shared_ptr<StorageBudget> budget) {
     router.Add("POST /v1/maps", [&moderation, budget](Call& call) { return Upload(call, moderation, *budget); },
                {.carriesMap = true});
-    router.Add("GET /v1/maps/{}", Play, {.writes = true});
+    router.Add("GET /v1/maps/{}", Play, {.writes = true, .countsOnly = true});
     router.Add("GET /v1/maps/{}/image", [](Call& call) { return Cover(call.db, Visible(call)); });
     router.Add("GET /covers/maps/{}", PublicCover, {Access::Anyone});
     router.Add("DELETE /v1/maps/{}", Delete);

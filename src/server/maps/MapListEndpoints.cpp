@@ -44,11 +44,12 @@ Reply Search(Call& call) {
     const std::string term = Unicode::FoldCase(Unicode::Trim(Unicode::ToValidUtf8(call.parameter)));
     const std::string creatorKey = Accounts::NameKey(term);
     Demand(!creatorKey.empty(), Status::BadRequest, "The search term is missing");
-    return SharedMaps(call,
-                      SELECT_SHARED_MAPS
-                      "AND (instr(m.name_key, ?2) OR instr(a.name_key, ?4) OR lower(owner) = ?2) "
-                      "ORDER BY score DESC, m.id DESC LIMIT ?3",
-                      {call.Me(), term, MaxSearchResults, creatorKey});
+    return SharedMaps(
+        call,
+        SELECT_SHARED_MAPS
+        "AND (instr(m.name_key, ?2) OR instr(a.name_key, ?4) OR instr(a.name_key, ?5) OR lower(owner) = ?2) "
+        "ORDER BY score DESC, m.id DESC LIMIT ?3",
+        {call.Me(), term, MaxSearchResults, creatorKey, Accounts::FormerNameKey(term)});
 }
 
 Reply Mine(Call& call) {

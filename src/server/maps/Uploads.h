@@ -20,12 +20,12 @@ inline bool IsUsableId(std::string_view id) {
 }
 
 /// A cover as the game makes it, or none. The lists hand a cover to every player's game, which would unpack a small
-/// file that says it holds thousands of pixels a side into hundreds of megabytes. Covers stored before this check are
-/// served as they are.
+/// file that says it holds thousands of pixels a side into hundreds of megabytes, and shows a placeholder for one that
+/// does not decode. Covers stored before this check are served as they are.
 inline void DemandCover(ByteView cover) {
     Demand(cover.size() <= Quota::CoverBytes, Status::TooLarge, "The cover is too large");
     Demand(cover.empty() || VelmoraShared::Validation::PictureLimits::IsCover(AsText(cover)), Status::BadRequest,
-           "The cover is no WebP picture of a cover's size");
+           "The cover is no still WebP picture of a cover's size");
 }
 
 /// The body that uploads a map or a favourite, checked.

@@ -1,5 +1,6 @@
 #include "server/rooms/RoomChat.h"
 
+#include "core/HiddenCharacters.h"
 #include "core/Log.h"
 #include "core/Unicode.h"
 #include "online/protocol/CannedChatCatalog.h"
@@ -34,7 +35,7 @@ void RoomChat::Say(RoomMember& sender, Kind kind, const std::string& messageId, 
     if (!sender.chatLines.TryTake(now)) return Failure(line, RateLimited)();
     if (kind == Kind::Canned && !CannedChatCatalog::IsApprovedCannedMessage(text))
         return Failure(line, InvalidCanned)();
-    if (Unicode::IsBlank(text) || Unicode::Utf16Length(text) > ChatMessage::MaxLength)
+    if (Unicode::IsBlankAsShown(text) || Unicode::Utf16Length(text) > ChatMessage::MaxLength)
         return Failure(line, DeliveryFailed)();
     if (!checks.Add([this, line] { return Check(line); })) Failure(line, ServiceUnavailable)();
 }

@@ -5,6 +5,9 @@
 #include "core/json/ContentNode.h"
 #include "online/protocol/PiiPatterns.h"
 
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
 namespace {
 
 /// The letter that a digit or sign stands in for.
@@ -15,17 +18,44 @@ char Unmask(char c) {
     return at == Masks.npos ? c : Letters[at];
 }
 
-/// Folded. Any ASCII character but a letter ends a word, and so does a capital after a small letter.
-std::vector<std::string> WordsOf(std::string_view text) {
-    std::vector<std::string> words(1);
-    unsigned char previous = 0;
-    for (const unsigned char c : text) {
-        const bool isLetter = c >= 0x80 || std::isalpha(c);
-        if (!isLetter || (std::isupper(c) && std::islower(previous))) words.emplace_back();
-        if (isLetter) words.back() += static_cast<char>(c);
+bool IsWordCharacter(UChar32 c) {
+    return u_isalpha(c) || (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0;
+}
+
+std::string ReadingFormOf(const icu::UnicodeString& text) {
+    std::string utf8;
+    return Unicode::ReadingForm(text.toUTF8String(utf8));
+}
+
+/// The run itself, and the parts of it that a capital after a small letter starts: "BigShit" hides a word in a part,
+/// "sHit" one in the whole run.
+void AddRun(const icu::UnicodeString& run, std::vector<std::string>& words) {
+    if (run.isEmpty()) return;
+    words.push_back(ReadingFormOf(run));
+    int partStart = 0;
+    UChar32 previous = 0;
+    for (int i = 0; i < run.length(); i = run.moveIndex32(i, 1)) {
+        const UChar32 c = run.char32At(i);
+        if (u_isupper(c) && u_islower(previous)) {
+            words.push_back(ReadingFormOf(run.tempSubStringBetween(partStart, i)));
+            partStart = i;
+        }
         previous = c;
     }
-    for (std::string& word : words) word = Unicode::FoldCase(word);
+    if (partStart > 0) words.push_back(ReadingFormOf(run.tempSubString(partStart)));
+}
+
+/// The words of a text in its compatibility form, each as it reads. Anything but a letter or a mark ends a word.
+std::vector<std::string> WordsOf(std::string_view text) {
+    const icu::UnicodeString units = icu::UnicodeString::fromUTF8(text);
+    std::vector<std::string> words;
+    int runStart = 0;
+    for (int i = 0; i < units.length(); i = units.moveIndex32(i, 1)) {
+        if (IsWordCharacter(units.char32At(i))) continue;
+        AddRun(units.tempSubStringBetween(runStart, i), words);
+        runStart = units.moveIndex32(i, 1);
+    }
+    AddRun(units.tempSubString(runStart), words);
     return words;
 }
 
@@ -34,28 +64,30 @@ std::vector<std::string> WordsOf(std::string_view text) {
 Moderation::Moderation() {
     const ContentNode list = ContentNode::Load("server/blocked-words.json");
     list.AllowOnly({"words", "fragments"});
-    for (const ContentNode& word : list.Items("words")) words.insert(Unicode::FoldCase(word.As<std::string>()));
+    for (const ContentNode& word : list.Items("words")) words.insert(Unicode::ReadingForm(word.As<std::string>()));
     for (const ContentNode& part : list.Items("fragments"))
-        fragments.push_back(Unicode::FoldCase(part.As<std::string>()));
+        fragments.push_back(Unicode::ReadingForm(part.As<std::string>()));
 }
 
 bool Moderation::HoldsBlockedWord(std::string_view text) const {
-    const std::string folded = Unicode::FoldCase(text);
+    const std::string folded = Unicode::ReadingForm(text);
     return std::ranges::any_of(fragments, [&](const std::string& part) { return folded.find(part) != folded.npos; }) ||
            std::ranges::any_of(WordsOf(text), [&](const std::string& word) { return words.contains(word); });
 }
 
-/// On the text as it shows: a character that shows nothing must not split a word or an address.
+/// On the text as it reads: a character that shows nothing splits no word or address, a tab or a line break splits one
+/// as a space does, and a fullwidth, mathematical or circled letter is the plain one.
 VelmoraShared::DTOs::TextModerationResponse Moderation::Check(std::string_view sent) const {
-    const std::string text = Unicode::WithoutHiddenCharacters(sent);
-    const PiiCheckResult personal = PiiPatterns::Check(text);
+    const std::string shown =
+        Unicode::CompatibilityForm(Unicode::WithoutHiddenCharacters(Unicode::WithPlainSpaces(sent)));
+    const PiiCheckResult personal = PiiPatterns::CheckAsRead(sent);
     if (personal.IsFlagged) return {false, std::string(PiiPatterns::ToCategoryString(personal.Category)), 1};
-    std::string unmasked = text;
+    std::string unmasked = shown;
     std::ranges::transform(unmasked, unmasked.begin(), Unmask);
-    if (HoldsBlockedWord(text) || HoldsBlockedWord(unmasked)) return {false, "profanity", 1};
+    if (HoldsBlockedWord(shown) || HoldsBlockedWord(unmasked)) return {false, "profanity", 1};
     return {true};
 }
 
 bool Moderation::AllowsName(std::string_view name) const {
-    return !Unicode::HoldsHiddenCharacters(name) && Check(name).Allowed;
+    return !Unicode::HoldsHiddenCharacters(name) && !Unicode::IsBlankAsShown(name) && Check(name).Allowed;
 }

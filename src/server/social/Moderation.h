@@ -4,8 +4,8 @@
 
 #include "backend/dto/AccountRecords.h"
 
-/// Judges what players write for others to read: no personal information, and no word of the list in
-/// assets/server/blocked-words.json. Any thread may call it.
+/// Judges what players write for others to read, as it reads (`Unicode::ReadingForm`): no personal information, and
+/// no word of the list in assets/server/blocked-words.json. Any thread may call it.
 class Moderation {
 public:
     Moderation();
@@ -13,7 +13,7 @@ public:
     /// The category of a refused text is a personal-information one, or "profanity".
     VelmoraShared::DTOs::TextModerationResponse Check(std::string_view text) const;
 
-    /// A name may not hold hidden characters either, by the rule of display names.
+    /// A name may not hold hidden characters either, by the rule of display names, nor show as blank.
     bool AllowsName(std::string_view name) const;
 
 private:

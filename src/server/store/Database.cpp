@@ -26,15 +26,24 @@ std::unique_ptr<Db> Database::Borrow() {
 void Database::Run(Sql begin, const Work& work) {
     auto db = Borrow();
     db->Execute(begin);
-    std::exception_ptr failure;
     try {
         work(*db);
+        db->Execute("COMMIT");
     } catch (...) {
-        failure = std::current_exception();
+        // A full disk may have rolled the transaction back already. A connection on which the roll-back fails is
+        // closed, which rolls back too; the caller learns of the first failure.
+        try {
+            db->Execute("ROLLBACK");
+        } catch (const std::exception&) {
+            db.reset();
+        }
+        if (db) ReturnIdle(std::move(db));
+        throw;
     }
-    // A connection on which this fails is closed, which rolls back too.
-    failure ? db->Execute("ROLLBACK") : db->Execute("COMMIT");
+    ReturnIdle(std::move(db));
+}
+
+void Database::ReturnIdle(std::unique_ptr<Db> db) {
     const std::lock_guard lock(idleMutex);
     idle.push_back(std::move(db));
-    if (failure) std::rethrow_exception(failure);
 }

@@ -6,7 +6,8 @@
 #include "server/store/Db.h"
 
 /// All that the server keeps, in one SQLite file in its data folder. Any thread may run a transaction: readers run
-/// side by side and writers in turn. One that throws changes nothing, and one that returns is on the disk.
+/// side by side and writers in turn. One that throws changes nothing, and one that returns is on the disk; one that
+/// the disk refuses throws `DiskRefusedWrite`.
 class Database {
 public:
     static constexpr const char* FileName = "server.db";
@@ -21,6 +22,7 @@ public:
 private:
     void Run(Sql begin, const Work& work);
     std::unique_ptr<Db> Borrow();
+    void ReturnIdle(std::unique_ptr<Db> db);
 
     std::filesystem::path file;
     std::mutex writerMutex;

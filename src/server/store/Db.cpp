@@ -1,11 +1,36 @@
 #include "server/store/Db.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 namespace {
 
 /// The administrator's commands write from another process.
 constexpr int BusyTimeoutMs = 10'000;
+
+/// SQLite says SQLITE_FULL for a full disk, and an error of writing or syncing where the file system fails a write.
+bool IsRefusedWrite(const SQLite::Exception& error) {
+    switch (error.getExtendedErrorCode()) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR_WRITE:
+        case SQLITE_IOERR_FSYNC:
+        case SQLITE_IOERR_DIR_FSYNC:
+        case SQLITE_IOERR_TRUNCATE:
+        case SQLITE_IOERR_SHMSIZE: return true;
+        default: return error.getErrorCode() == SQLITE_FULL;
+    }
+}
+
+/// What `work` gives, with a write that the disk refused told apart from every other failure.
+template <class Work>
+auto Guarded(Work work) {
+    try {
+        return work();
+    } catch (const SQLite::Exception& error) {
+        if (IsRefusedWrite(error)) throw DiskRefusedWrite(error.what());
+        throw;
+    }
+}
 
 void Bind(SQLite::Statement& statement, int index, auto number) {
     statement.bind(index, number);
@@ -26,7 +51,7 @@ Rows::~Rows() {
 }
 
 bool Rows::Next() {
-    return statement.executeStep();
+    return Guarded([&] { return statement.executeStep(); });
 }
 
 int64_t Rows::Int64(int column) const {
@@ -63,11 +88,11 @@ Rows Db::Query(Sql sql, Values values) {
 }
 
 int Db::Execute(Sql sql, Values values) {
-    return Prepare(sql, values).exec();
+    return Guarded([&] { return Prepare(sql, values).exec(); });
 }
 
 void Db::ExecuteScript(Sql sql) {
-    connection->exec(sql.text);
+    Guarded([&] { return connection->exec(sql.text); });
 }
 
 std::optional<std::string> Db::Text(Sql sql, Values values) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -14,6 +15,12 @@ namespace SQLite {
 class Database;
 class Statement;
 }  // namespace SQLite
+
+/// The disk refused a write: it is full, or failed to write. The transaction changed nothing, and the next one may
+/// succeed once there is room again.
+struct DiskRefusedWrite : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// A value for one of a statement's placeholders. Times are stored as Unix microseconds.
 struct SqlValue {
@@ -64,7 +71,7 @@ private:
     SQLite::Statement& statement;
 };
 
-/// One connection to the database, for one thread at a time. Failures throw.
+/// One connection to the database, for one thread at a time. Failures throw, a refused write as `DiskRefusedWrite`.
 class Db {
 public:
     using Values = std::initializer_list<SqlValue>;

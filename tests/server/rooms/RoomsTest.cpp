@@ -157,6 +157,18 @@ TEST_F(RoomsTest, DeletingAnAccountClosesTheRoomsThatItOpened) {
     EXPECT_EQ(FarewellOf(bob).reason, DisconnectReason::Kicked);
 }
 
+TEST_F(RoomsTest, MergingAnAccountIntoAnotherClosesTheRoomsThatTheSourceOpened) {
+    EnterBoth();
+    RemotePlayer target = server.Player();
+    const OpenRoom targets(target);
+    target.Do("POST /v1/players/merge", {{"SourceSessionTicket", annsAccount.ticket}});
+
+    EXPECT_TRUE(bobsAccount.Do("GET /v1/rooms?language=en&limit=50").empty());
+    EXPECT_EQ(bobsAccount.Send(room.Route("POST", "/join")).status, Status::NotFound);
+    EXPECT_EQ(FarewellOf(bob).reason, DisconnectReason::Kicked);
+    EXPECT_EQ(bobsAccount.Send(targets.Route("POST", "/join")).status, Status::Ok) << "the target's own room stays";
+}
+
 TEST_F(RoomsTest, ChecksChatWhateverTheClientLetsThrough) {
     using enum ChatFailureReason;
     EnterBoth();
@@ -176,6 +188,16 @@ TEST_F(RoomsTest, ChecksChatWhateverTheClientLetsThrough) {
     EXPECT_EQ(AnswerTo(bob, "forged"), Failed(InvalidCanned));
     ASSERT_EQ(bob.chat.size(), 1);
     EXPECT_EQ(bob.chat[0].Username, annsAccount.name);
+
+    // As it reads: a capital inside a word hides no word, a tab parts words, and a line that shows nothing is blank.
+    RoomBot cat;
+    RemotePlayer catsAccount = server.Player();
+    GiveBirthYear(catsAccount, AdultYear);
+    Enter(cat, catsAccount);
+    for (const char* said : {"you sHit", "you\tbastard"}) EXPECT_EQ(AnswerTo(cat, cat.Say(said)), "blocked") << said;
+    for (const char* blank : {"\u0301\u0301", "\u200B\u2060"})
+        EXPECT_EQ(AnswerTo(cat, cat.Say(blank)), Failed(DeliveryFailed)) << blank;
+    EXPECT_EQ(AnswerTo(cat, cat.Say("Nice swing\nsee you")), "echo");
 
     std::string last;
     for (int i = 0; i < 50; ++i) last = ann.Say("Again");
