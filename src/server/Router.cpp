@@ -54,7 +54,7 @@ size_t Router::BodyLimit(const Request& head) {
 Reply Router::Answer(const Request& request) {
     const Route* route = Find(request);
     try {
-        if (peers.IsOutsider(request.peer)) requestsByHost.Admit(PeerRule::HostOf(request.peer), clock());
+        if (peers.IsOutsider(request.peer)) requestsByHost.Admit(request.peer, clock());
         Demand(route, Status::NotFound, "No such endpoint");
         Reply reply;
         const auto work = [&](Db& db) { reply = Run(*route, request, db, route->rules.writes); };

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "server/Call.h"
+#include "server/http/PeerRateLimiter.h"
 #include "server/http/Peers.h"
-#include "server/http/RateLimiter.h"
 #include "server/store/Database.h"
 
 enum class Access { Anyone, Player, Administrator };
@@ -52,6 +52,7 @@ private:
     Clock clock;
     const PeerRule peers;
     std::vector<Route> routes;
-    RateLimiter requestsByHost{600, std::chrono::milliseconds(10)};  ///< By `PeerRule::HostOf`, as the listener counts.
+    PeerRateLimiter requestsByHost{
+        {600, std::chrono::milliseconds(10)}};  ///< By host and line, as the listener counts.
     RateLimiter writesByAccount{300, std::chrono::milliseconds(200)};
 };

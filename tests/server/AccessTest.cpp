@@ -188,19 +188,24 @@ TEST(RouterTest, AFloodIsSlowedDownUnlessItComesFromLoopback) {
     EXPECT_EQ(flood("192.0.2.1", 1).status, 200);
 }
 
-TEST(PeerRuleTest, AHostIsItsIpv4AddressOrItsIpv6Slash64) {
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"192.0.2.7", "192.0.2.7"},
-        {"::ffff:192.0.2.7", "192.0.2.7"},
-        {"2001:db8:1:2:aaaa::1", "2001:db8:1:2::/64"},
-        {"2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
-        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
-        {"::1", "0:0:0:0::/64"},
+TEST(PeerRuleTest, AHostIsItsIpv4AddressOrItsIpv6Slash64AndItsLineThatAddressOrItsSlash56) {
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+        {"192.0.2.7", "192.0.2.7", "192.0.2.7"},
+        {"::ffff:192.0.2.7", "192.0.2.7", "192.0.2.7"},
+        {"2001:db8:1:2:aaaa::1", "2001:db8:1:2::/64", "2001:db8:1:0::/56"},
+        {"2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64", "2001:db8:1:0::/56"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64", "2001:db8:1:0::/56"},
+        {"2001:db8:1:1ff::1", "2001:db8:1:1ff::/64", "2001:db8:1:100::/56"},
+        {"2001:db8:1:200::1", "2001:db8:1:200::/64", "2001:db8:1:200::/56"},
+        {"::1", "0:0:0:0::/64", "0:0:0:0::/56"},
     };
-    for (const auto& [peer, host] : cases) EXPECT_EQ(PeerRule::HostOf(peer), host) << peer;
+    for (const auto& [peer, host, line] : cases) {
+        EXPECT_EQ(PeerRule::HostOf(peer), host) << peer;
+        EXPECT_EQ(PeerRule::LineOf(peer), line) << peer;
+    }
 }
 
-TEST(PeerRuleTest, TheFloodAndNewAccountLimitsCountEachHostWhole) {
+TEST(PeerRuleTest, TheFloodAndNewAccountLimitsCountEachHostAndEachHomeLineWhole) {
     const TemporaryFolder folder;
     Database database(folder.Path());
     UtcTime now(1000h);
@@ -216,19 +221,33 @@ TEST(PeerRuleTest, TheFloodAndNewAccountLimitsCountEachHostWhole) {
             .Answer({.method = "POST", .path = {"account", "LoginWithCustomID"}, .peer = peer, .body = login.dump()})
             .status;
     };
+    // The /64s of one /56, each asking less often than a host may.
+    const auto hostsOfLine = [](std::string_view line) {
+        std::vector<std::string> hosts;
+        for (int i = 0; i < 64; ++i) hosts.push_back(fmt::format("{}{:02x}::1", line, i));
+        return hosts;
+    };
     struct Case {
         const char* limit;
         std::function<int(const std::string&)> ask;
         int timesAllowed;
-        std::string flooder, sameHost, otherHost;
+        std::vector<std::string> flooders;  ///< Asking in turn.
+        std::string sameHost, otherHost;
     };
     const std::vector<Case> cases{
-        {"flood", ping, 600, "2001:db8:1:2::1", "2001:db8:1:2:ffff::9", "2001:db8:1:3::1"},
-        {"flood", ping, 600, "192.0.2.1", "::ffff:192.0.2.1", "192.0.2.2"},
-        {"new accounts", newAccount, 30, "2001:db8:5:6::1", "2001:db8:5:6:1::1", "2001:db8:5:7::1"},
+        {"flood", ping, 600, {"2001:db8:1:2::1"}, "2001:db8:1:2:ffff::9", "2001:db8:1:3::1"},
+        {"flood", ping, 600, {"192.0.2.1"}, "::ffff:192.0.2.1", "192.0.2.2"},
+        {"new accounts", newAccount, 30, {"2001:db8:5:6::1"}, "2001:db8:5:6:1::1", "2001:db8:5:7::1"},
+        // Two hosts' share for a line, of which 256 /64s are no more than two.
+        {"a line's flood", ping, 1200, hostsOfLine("2001:db8:9:1"), "2001:db8:9:1ff::1", "2001:db8:9:200::1"},
+        {"a line's new accounts", newAccount, 60, hostsOfLine("2001:db8:a:1"), "2001:db8:a:1ff::1",
+         "2001:db8:a:200::1"},
     };
     for (const Case& test : cases) {
-        for (int i = 0; i < test.timesAllowed; ++i) ASSERT_EQ(test.ask(test.flooder), 200) << test.limit << " " << i;
+        for (int i = 0; i < test.timesAllowed; ++i) {
+            const std::string& flooder = test.flooders[i % test.flooders.size()];
+            ASSERT_EQ(test.ask(flooder), 200) << test.limit << " " << i;
+        }
         EXPECT_EQ(test.ask(test.sameHost), 429) << test.limit << " from " << test.sameHost;
         EXPECT_EQ(test.ask(test.otherHost), 200) << test.limit << " from " << test.otherHost;
     }

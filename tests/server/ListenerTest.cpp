@@ -6,6 +6,7 @@
 #include "core/FileDescriptor.h"
 #include "core/Guid.h"
 #include "server/http/ConnectionWatch.h"
+#include "support/LoopbackAddresses.h"
 #include "support/RawConnection.h"
 #include "support/ResidentMemory.h"
 
@@ -18,9 +19,72 @@ std::string Host(int number) {
     return fmt::format("127.0.0.{}", number);
 }
 
+/// The first host of each of the /64s of one home line (a /56) of the documentation prefix, such as
+/// "2001:db8:56:100::1" for the line "2001:db8:56:1".
+std::vector<std::string> HostsOfOneLine(std::string_view line, int count) {
+    std::vector<std::string> hosts;
+    for (int i = 0; i < count; ++i) hosts.push_back(fmt::format("{}{:02x}::1", line, i));
+    return hosts;
+}
+
+/// Lets the test's own process hold the crowd's connections and the server's ends of them.
+void AllowManyFiles() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 16384));
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 std::string Head(std::string_view route, const std::string& ticket, size_t bodySize = 0) {
     return RawConnection::RequestHead(route, ticket, bodySize);
 }
+
+/// Named peers of a watch, each over a pair of sockets, by name: the host's letter and a number.
+struct WatchedPeers {
+    struct Peer {
+        FileDescriptor ours, theirs;
+        ConnectionWatch::Watched* watched = nullptr;
+    };
+
+    ConnectionWatch& watch;
+    std::map<std::string, Peer> peers;
+
+    explicit WatchedPeers(ConnectionWatch& watch) : watch(watch) {}
+    WatchedPeers(const WatchedPeers&) = delete;
+    WatchedPeers& operator=(const WatchedPeers&) = delete;
+    ~WatchedPeers() {
+        for (auto& [name, peer] : peers) watch.Close(peer.watched);
+    }
+
+    /// False when the watch refused it, which ends the socket.
+    bool Open(const std::string& name) {
+        std::array<int, 2> ends{};
+        if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()) != 0) return false;
+        Peer& peer = peers[name];
+        peer.ours = FileDescriptor(ends[0]);
+        peer.theirs = FileDescriptor(ends[1]);
+        peer.watched = watch.Open(ends[0], name.substr(0, 1));
+        return peer.watched != nullptr;
+    }
+
+    /// Kept alive after an answer.
+    void Idle(const std::string& name) {
+        watch.HeadArrived(*peers[name].watched);
+        watch.Answering(*peers[name].watched);
+        watch.Answered(*peers[name].watched);
+    }
+
+    /// Those whose end the watch has shut down, or refused.
+    std::vector<std::string> Reclaimed() {
+        std::vector<std::string> ended;
+        for (auto& [name, peer] : peers) {
+            pollfd end{.fd = peer.theirs.Get(), .events = POLLIN};
+            char byte;
+            if (poll(&end, 1, 0) == 1 && recv(peer.theirs.Get(), &byte, 1, MSG_PEEK) == 0) ended.push_back(name);
+        }
+        return ended;
+    }
+};
 
 }  // namespace
 
@@ -129,10 +193,7 @@ TEST(ListenerTest, StalledUploadsOfOneHostHoldNoMoreThanItsShareOfMemory) {
 
 TEST(ListenerTest, AnHonestPlayerSignsInPromptlyWhileACrowdOfHostsKeepsConnectionsAlive) {
     const ListenerLimits figures;
-    rlimit files{};  // The crowd's connections and the server's ends of them, in one process.
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = std::max(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 8192));
-    setrlimit(RLIMIT_NOFILE, &files);
+    AllowManyFiles();
     TestServer server({.loopbackIsOwn = false});
     constexpr int Hosts = 20;
     constexpr auto Crowding = 50s, Asking = 20s, SignIns = 5s, Prompt = 3s;
@@ -194,44 +255,114 @@ TEST(ListenerTest, AnHonestPlayerSignsInPromptlyWhileACrowdOfHostsKeepsConnectio
     EXPECT_GT(opened, Hosts * figures.connectionsPerHost) << "the crowd opened all it wanted, and again what was cut";
 }
 
+TEST(ListenerTest, AnHonestPlayerSignsInPromptlyWhileCrowdsOpenConnectionsAndNeverAsk) {
+    const ListenerLimits figures;
+    AllowManyFiles();
+    constexpr auto Crowding = 40s, SignIns = 5s, Prompt = 3s;
+    struct Crowd {
+        const char* what;
+        std::string listen;
+        std::vector<std::string> hosts;
+        bool isSecured;  ///< With the TLS handshake made, and then no request.
+        std::string honest;
+    };
+    std::vector<std::string> ipv4;
+    for (int host = 2; host < 52; ++host) ipv4.push_back(Host(host));
+    const std::vector<std::string> line = HostsOfOneLine("2001:db8:56:1", 64);
+    const std::string otherLine = "2001:db8:56:200::1";
+    std::vector<std::string> added = line;
+    added.push_back(otherLine);
+    const LoopbackAddresses addresses(added);
+    const std::vector<Crowd> crowds{
+        {"50 hosts, bare TCP", "127.0.0.1", ipv4, false, Host(52)},
+        {"50 hosts, TLS without a request", "127.0.0.1", ipv4, true, Host(52)},
+        {"64 /64s of one /56, bare TCP", "::1", line, false, otherLine},
+    };
+
+    std::string skipped;
+    for (const Crowd& test : crowds) {
+        if (test.listen == "::1" && !addresses.IsAdded()) {
+            skipped = fmt::format("{}: not tried, since 2001:db8:: addresses cannot be added to lo here", test.what);
+            continue;
+        }
+        TestServer server({.loopbackIsOwn = false}, {}, test.listen);
+        RemotePlayer returning = server.Visitor();
+        returning.sourceAddress = test.honest;
+        const json login{{"CustomId", "returning"}, {"CreateAccount", true}};
+        ASSERT_EQ(returning.Send("POST /account/LoginWithCustomID", login).status, 200) << test.what;
+
+        // Each host keeps its whole share open, opening again at once whatever the server ends: all that it lacks at
+        // once, as a crowd of many clients would, and only then their handshakes.
+        std::atomic<size_t> opened = 0;
+        const auto crowd = [&](const std::stop_token& stop, const std::string& host) {
+            struct Kept {
+                std::unique_ptr<RawConnection> connection;
+                bool isNew = false;
+            };
+            std::vector<Kept> kept(figures.connectionsPerHost);
+            while (!stop.stop_requested()) {
+                for (Kept& each : kept) {
+                    if (each.connection && each.connection->EndsWithin(0ms)) each.connection.reset();
+                    if (each.connection) continue;
+                    try {
+                        each.connection = std::make_unique<RawConnection>(host, server.Port());
+                        each.isNew = true;
+                    } catch (const std::runtime_error&) {
+                    }
+                }
+                for (Kept& each : kept) {
+                    if (stop.stop_requested()) break;
+                    if (!std::exchange(each.isNew, false)) continue;
+                    if (test.isSecured && !each.connection->Secure())
+                        each.connection.reset();
+                    else
+                        ++opened;
+                }
+                std::this_thread::sleep_for(20ms);
+            }
+        };
+        std::vector<std::jthread> threads;  // Each ends at the end of the case, however it ends.
+        for (const std::string& host : test.hosts) threads.emplace_back(crowd, host);
+
+        std::vector<int> statuses;
+        std::vector<double> seconds;
+        const auto start = Clock::now();
+        for (auto at = start + SignIns; at <= start + Crowding; at += SignIns) {
+            std::this_thread::sleep_until(at);
+            RemotePlayer again = server.Visitor();  // a new one each time, and so a new connection
+            again.sourceAddress = test.honest;
+            const auto asked = Clock::now();
+            try {
+                statuses.push_back(again.Send("POST /account/LoginWithCustomID", login).status);
+            } catch (const std::runtime_error&) {
+                statuses.push_back(0);  // not answered within the game's own time-out
+            }
+            seconds.push_back(std::chrono::duration<double>(Clock::now() - asked).count());
+        }
+        threads.clear();
+
+        EXPECT_THAT(statuses, testing::Each(200)) << test.what;
+        EXPECT_THAT(seconds, testing::Each(testing::Lt(std::chrono::duration<double>(Prompt).count())))
+            << test.what << ": " << fmt::format("{:.3f}", fmt::join(seconds, " "));
+        EXPECT_GT(opened, test.hosts.size() * figures.connectionsPerHost) << test.what << ": all it wanted, and more";
+    }
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
+}
+
 TEST(ConnectionWatchTest, ReclaimsIdleConnectionsOfTheHostsThatHoldTheMostFirstAndNeverABusyOne) {
     // Reclaiming starts past 8 of 10.
     ConnectionWatch watch({.connections = 10, .connectionsPerHost = 6, .connectionReserve = 2});
-    struct Peer {
-        FileDescriptor ours, theirs;
-        ConnectionWatch::Watched* watched = nullptr;
-    };
-    std::map<std::string, Peer> peers;  // By name: the host's letter and a number.
-    const auto open = [&](const std::string& name) {
-        std::array<int, 2> ends{};
-        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()), 0);
-        Peer& peer = peers[name];
-        peer.ours = FileDescriptor(ends[0]);
-        peer.theirs = FileDescriptor(ends[1]);
-        peer.watched = watch.Open(ends[0], name.substr(0, 1));
-        ASSERT_NE(peer.watched, nullptr) << name;
-    };
-    const auto idle = [&](const std::string& name) {
-        watch.HeadArrived(*peers[name].watched);
-        watch.Answering(*peers[name].watched);
-        watch.Answered(*peers[name].watched);
-    };
-    const auto reclaimed = [&] {
-        std::vector<std::string> ended;
-        for (auto& [name, peer] : peers) {
-            pollfd end{.fd = peer.theirs.Get(), .events = POLLIN};
-            char byte;
-            if (poll(&end, 1, 0) == 1 && recv(peer.theirs.Get(), &byte, 1, MSG_PEEK) == 0) ended.push_back(name);
-        }
-        return ended;
-    };
+    WatchedPeers peers{watch};
+    const auto open = [&](const std::string& name) { ASSERT_TRUE(peers.Open(name)) << name; };
+    const auto idle = [&](const std::string& name) { peers.Idle(name); };
+    const auto reclaimed = [&] { return peers.Reclaimed(); };
 
     for (const char* name : {"a1", "a2", "a3", "a4", "a5", "a6", "b1", "b2"}) open(name);
     for (const char* name : {"b1", "a1", "a2", "a3", "b2"}) idle(name);  // b1 idle the longest
-    watch.HeadArrived(*peers["a4"].watched);                             // with a body on its way
+    watch.HeadArrived(*peers.peers["a4"].watched);                       // with a body on its way
     idle("a5");
-    watch.HeadArrived(*peers["a5"].watched);  // kept alive, then its next request came
-    ASSERT_TRUE(peers["a2"].theirs.WriteAll("G")) << "a request of which the listener has not yet seen the head";
+    watch.HeadArrived(*peers.peers["a5"].watched);  // kept alive, then its next request came
+    ASSERT_TRUE(peers.peers["a2"].theirs.WriteAll("G")) << "a request of which the listener has not yet seen the head";
     EXPECT_THAT(reclaimed(), testing::IsEmpty()) << "none while the reserve is free";
 
     struct Step {
@@ -239,22 +370,44 @@ TEST(ConnectionWatchTest, ReclaimsIdleConnectionsOfTheHostsThatHoldTheMostFirstA
         std::vector<std::string> reclaimedSoFar;
     };
     const std::vector<Step> steps{
+        // Each of a host of its own, which so has no more waiting for its first head than its share.
         {"c1", {"a1"}},              // a holds 6, b 2: a's longest idle
-        {"c2", {"a1", "a3"}},        // a2 is not idle after all
-        {"c3", {"a1", "a3", "b1"}},  // a has no idle one left, b has
-        {"c4", {"a1", "a3", "b1", "b2"}},
-        {"c5", {"a1", "a3", "b1", "b2"}},  // a4, a5, a6 and the new ones are busy: 9 are open, of 10
+        {"d1", {"a1", "a3"}},        // a2 is not idle after all
+        {"e1", {"a1", "a3", "b1"}},  // a has no idle one left, b has
+        {"f1", {"a1", "a3", "b1", "b2"}},
+        {"g1", {"a1", "a3", "b1", "b2"}},  // a4, a5, a6 and the new ones are busy: 9 are open, of 10
     };
     for (const Step& step : steps) {
         open(step.opened);
         EXPECT_THAT(reclaimed(), testing::ElementsAreArray(step.reclaimedSoFar)) << "after " << step.opened;
     }
 
-    for (const std::string name : {"a1", "a3", "b1", "b2"}) watch.Close(std::exchange(peers[name].watched, nullptr));
+    for (const std::string name : {"a1", "a3", "b1", "b2"})
+        watch.Close(std::exchange(peers.peers[name].watched, nullptr));
     idle("c1");
     const auto until = Clock::now() + 2s;
     while (reclaimed().size() < 5 && Clock::now() < until) std::this_thread::sleep_for(10ms);
     EXPECT_THAT(reclaimed(), testing::ElementsAre("a1", "a3", "b1", "b2", "c1"))
         << "still 9 open once the cut ones closed, so the sweep takes one that has turned idle";
-    for (auto& [name, peer] : peers) watch.Close(peer.watched);
+}
+
+TEST(ConnectionWatchTest, OnceShortReclaimsConnectionsThatNeverAskPastTheGraceAndRefusesAHostBeyondItsWaitingShare) {
+    // Short from 8 of 10; a host may have 3 waiting for their first head meanwhile.
+    ConnectionWatch watch({.connections = 10,
+                           .connectionsPerHost = 6,
+                           .connectionReserve = 2,
+                           .headGrace = 1s,
+                           .waitingPerHostWhenShort = 3});
+    WatchedPeers peers{watch};
+    for (const char* name : {"a1", "a2", "a3", "b1", "b2", "b3", "b4", "b5"}) ASSERT_TRUE(peers.Open(name)) << name;
+    for (const char* name : {"b1", "b2", "b3", "b4", "b5"}) watch.HeadArrived(*peers.peers[name].watched);  // asking
+
+    EXPECT_FALSE(peers.Open("a4")) << "a has its 3 waiting";
+    EXPECT_TRUE(peers.Open("c1")) << "c has none waiting";
+    EXPECT_THAT(peers.Reclaimed(), testing::ElementsAre("a4")) << "9 open, but all within the grace or asking";
+
+    std::this_thread::sleep_for(1500ms);  // past the grace, and the sweep has run since
+    EXPECT_THAT(peers.Reclaimed(), testing::ElementsAre("a1", "a4")) << "a holds the most, a1 has waited the longest";
+    EXPECT_TRUE(peers.Open("d1"));
+    EXPECT_THAT(peers.Reclaimed(), testing::ElementsAre("a1", "a2", "a4"));
 }

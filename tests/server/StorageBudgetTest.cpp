@@ -2,6 +2,7 @@
 #include "core/Guid.h"
 #include "core/image/ImageCodec.h"
 #include "server/maps/Uploads.h"
+#include "support/LoopbackAddresses.h"
 
 namespace {
 
@@ -35,37 +36,47 @@ struct Uploader {
     Task<HttpResponse> upload;
 };
 
-}  // namespace
+struct Flood {
+    int stored = 0;
+    int refused = 0;
+};
 
-TEST(StorageBudgetTest, AHostThatFloodsTheServerWithMapsStopsAtItsBudgetAndOthersStillUpload) {
-    TestServer server({.loopbackIsOwn = false});
-    const std::string flooder = "127.0.0.2";
+/// Uploads large maps from each address at once for the time, each as new accounts, and counts the answers.
+Flood FloodWithMaps(const TestServer& server, const std::vector<std::string>& addresses, std::chrono::seconds time) {
     std::vector<Uploader> uploaders;
-    for (int i = 0; i < 4; ++i) uploaders.push_back({server.Player({}, flooder), {}});
+    for (const std::string& address : addresses) uploaders.push_back({server.Player({}, address), {}});
     for (Uploader& uploader : uploaders) uploader.upload = uploader.player.Start("POST /v1/maps", LargeUpload());
-    const uintmax_t before = FolderBytes(server.DataPath());
-
-    int stored = 0, refused = 0;
-    for (const auto end = Clock::now() + 30s; Clock::now() < end;) {
+    Flood flood;
+    for (const auto end = Clock::now() + time; Clock::now() < end;) {
         MainThread::RunPosted();
         for (Uploader& uploader : uploaders) {
             if (!uploader.upload.IsDone()) continue;
             const HttpResponse answer = uploader.upload.Result();
-            stored += answer.status == Status::Ok;
-            refused += answer.status == Status::TooManyRequests;
-            ASSERT_TRUE(answer.status == Status::Ok || answer.status == Status::TooManyRequests ||
+            flood.stored += answer.status == Status::Ok;
+            flood.refused += answer.status == Status::TooManyRequests;
+            EXPECT_TRUE(answer.status == Status::Ok || answer.status == Status::TooManyRequests ||
                         answer.status == Status::Conflict)
                 << answer.status << " " << answer.body;
             if (answer.status == Status::TooManyRequests) EXPECT_GT(answer.retryAfterSeconds.value_or(0), 0);
-            if (answer.status == Status::Conflict) uploader.player = server.Player({}, flooder);
+            if (answer.status == Status::Conflict) uploader.player = server.Player({}, uploader.player.sourceAddress);
             uploader.upload = uploader.player.Start("POST /v1/maps", LargeUpload());
         }
         std::this_thread::sleep_for(1ms);
     }
     for (Uploader& uploader : uploaders) Await(uploader.upload);
+    return flood;
+}
+
+}  // namespace
+
+TEST(StorageBudgetTest, AHostThatFloodsTheServerWithMapsStopsAtItsBudgetAndOthersStillUpload) {
+    TestServer server({.loopbackIsOwn = false});
+    const std::string flooder = "127.0.0.2";
+    const uintmax_t before = FolderBytes(server.DataPath());
+    const Flood flood = FloodWithMaps(server, std::vector<std::string>(4, flooder), 30s);
     const uintmax_t grown = FolderBytes(server.DataPath()) - before;
-    EXPECT_LE(grown, 64u << 20) << stored << " maps stored";
-    EXPECT_GT(refused, 0);
+    EXPECT_LE(grown, 64u << 20) << flood.stored << " maps stored, " << (grown >> 20) << " MiB";
+    EXPECT_GT(flood.refused, 0);
 
     RemotePlayer other = server.Player({}, "127.0.0.3");
     EXPECT_EQ(other.Send("POST /v1/maps", LargeUpload()).status, Status::Ok);
@@ -79,4 +90,25 @@ TEST(StorageBudgetTest, AHostThatFloodsTheServerWithMapsStopsAtItsBudgetAndOther
                   Status::Ok);
     }
     EXPECT_LT(Clock::now() - start, 1min);
+}
+
+TEST(StorageBudgetTest, TheHostsOfOneHomeLineTogetherStopAtAFewHostsBudget) {
+    // 16 /64s of one /56, each of which would be given a host's budget if it counted as a host of its own.
+    std::vector<std::string> line;
+    for (int i = 0; i < 16; ++i) line.push_back(fmt::format("2001:db8:58:1{:02x}::1", i));
+    const std::string otherLine = "2001:db8:58:200::1";
+    std::vector<std::string> added = line;
+    added.push_back(otherLine);
+    const LoopbackAddresses addresses(added);
+    if (!addresses.IsAdded()) GTEST_SKIP() << "2001:db8:: addresses cannot be added to lo here";
+    TestServer server({.loopbackIsOwn = false}, {}, "::1");
+
+    const uintmax_t before = FolderBytes(server.DataPath());
+    const Flood flood = FloodWithMaps(server, line, 20s);
+    const uintmax_t grown = FolderBytes(server.DataPath()) - before;
+    EXPECT_LE(grown, 64u << 20) << flood.stored << " maps stored, " << (grown >> 20) << " MiB";
+    EXPECT_GT(flood.refused, 0);
+
+    RemotePlayer other = server.Player({}, otherLine);
+    EXPECT_EQ(other.Send("POST /v1/maps", LargeUpload()).status, Status::Ok);
 }

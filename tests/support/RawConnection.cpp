@@ -16,10 +16,23 @@ using Clock = std::chrono::steady_clock;
 /// Every blocking call on the socket gives up after this; a test's own waits are shorter.
 constexpr timeval SocketPatience{.tv_sec = 30};
 
-sockaddr_in Address(const std::string& host, int port) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-    if (inet_pton(AF_INET, host.c_str(), &address.sin_addr) != 1) throw std::runtime_error("Not an address: " + host);
+/// An IPv4 or an IPv6 address.
+sockaddr_storage Address(const std::string& host, int port) {
+    sockaddr_storage address{};
+    auto& v4 = reinterpret_cast<sockaddr_in&>(address);
+    auto& v6 = reinterpret_cast<sockaddr_in6&>(address);
+    v4.sin_port = htons(static_cast<uint16_t>(port));  // at the same place in both
+    if (inet_pton(AF_INET, host.c_str(), &v4.sin_addr) == 1)
+        v4.sin_family = AF_INET;
+    else if (inet_pton(AF_INET6, host.c_str(), &v6.sin6_addr) == 1)
+        v6.sin6_family = AF_INET6;
+    else
+        throw std::runtime_error("Not an address: " + host);
     return address;
+}
+
+socklen_t SizeOf(const sockaddr_storage& address) {
+    return address.ss_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
 }
 
 int MillisecondsLeft(Clock::time_point deadline) {
@@ -29,13 +42,15 @@ int MillisecondsLeft(Clock::time_point deadline) {
 
 }  // namespace
 
-RawConnection::RawConnection(const std::string& source, int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-    const sockaddr_in from = Address(source, 0);
-    const sockaddr_in to = Address("127.0.0.1", port);
+RawConnection::RawConnection(const std::string& source, int port) : RawConnection(source, port, Address(source, 0)) {}
+
+RawConnection::RawConnection(const std::string& source, int port, const sockaddr_storage& from)
+    : socket(::socket(from.ss_family, SOCK_STREAM, 0)) {
+    const sockaddr_storage to = Address(from.ss_family == AF_INET ? "127.0.0.1" : "::1", port);
     setsockopt(socket.Get(), SOL_SOCKET, SO_SNDTIMEO, &SocketPatience, sizeof SocketPatience);
     setsockopt(socket.Get(), SOL_SOCKET, SO_RCVTIMEO, &SocketPatience, sizeof SocketPatience);
-    if (!socket || bind(socket.Get(), reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0 ||
-        connect(socket.Get(), reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0)
+    if (!socket || bind(socket.Get(), reinterpret_cast<const sockaddr*>(&from), SizeOf(from)) != 0 ||
+        connect(socket.Get(), reinterpret_cast<const sockaddr*>(&to), SizeOf(to)) != 0)
         throw std::runtime_error("Cannot connect from " + source);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <openssl/ssl.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <memory>
@@ -15,7 +16,8 @@ class RawConnection {
 public:
     using Milliseconds = std::chrono::milliseconds;
 
-    /// Connects over TCP from `source`, such as "127.0.0.2". Throws when that fails.
+    /// Connects over TCP from `source`, such as "127.0.0.2", to 127.0.0.1, or from an IPv6 address to ::1. Throws
+    /// when that fails.
     RawConnection(const std::string& source, int port);
 
     /// Makes the TLS handshake, trusting any certificate. False when the server ends the connection first.
@@ -33,6 +35,8 @@ public:
     static size_t CountEndedWithin(std::span<const std::unique_ptr<RawConnection>> connections, Milliseconds time);
 
 private:
+    RawConnection(const std::string& source, int port, const sockaddr_storage& from);
+
     /// Above 0 for bytes, 0 at the end of the connection, below 0 when the time passes first.
     int Read(std::string& into, Milliseconds time);
 

@@ -66,8 +66,8 @@ namespace {
 /// A port that is free for UDP now. The server then takes it for TCP too, as a real one does, and keeps it when it is
 /// started again: with two ports drawn apart, a restart would take the TCP one for UDP, where another test's socket may
 /// already be.
-int FreeUdpPort() {
-    return UdpSocket::Bind(*Endpoint::Resolve("127.0.0.1", 0)).Port();
+int FreeUdpPort(const std::string& address) {
+    return UdpSocket::Bind(*Endpoint::Resolve(address, 0)).Port();
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ void TestServer::Start() {
     if (port != 0) return Launch();
     for (int attempt = 1;; ++attempt) {
         try {
-            port = FreeUdpPort();
+            port = FreeUdpPort(listen);
             return Launch();
         } catch (const std::runtime_error&) {
             // Taken for TCP, or taken again in the meantime.
@@ -86,7 +86,8 @@ void TestServer::Start() {
 }
 
 void TestServer::Launch() {
-    ServerOptions options{.dataFolder = folder.Path(), .port = port, .peers = peers, .limits = limits};
+    ServerOptions options{
+        .dataFolder = folder.Path(), .listen = listen, .port = port, .peers = peers, .limits = limits};
     options.verifyAuthCode = [](const std::string& code) {
         constexpr std::string_view Prefix = "player:";
         return code.starts_with(Prefix) ? std::optional(code.substr(Prefix.size())) : std::nullopt;

@@ -64,8 +64,10 @@ private:
 /// It takes the games platform's auth code "player:NAME" for that player, and refuses all others.
 class TestServer {
 public:
-    /// With `{.loopbackIsOwn = false}` its limits for outsiders hold for every peer, as on a public server.
-    explicit TestServer(PeerRule peers = {}, const ListenerLimits& limits = {}) : peers(peers), limits(limits) {
+    /// With `{.loopbackIsOwn = false}` its limits for outsiders hold for every peer, as on a public server. It
+    /// listens on 127.0.0.1, or on "::1" to be reached over IPv6.
+    explicit TestServer(PeerRule peers = {}, const ListenerLimits& limits = {}, std::string listen = "127.0.0.1")
+        : peers(peers), limits(limits), listen(std::move(listen)) {
         Start();
     }
 
@@ -101,6 +103,7 @@ private:
 
     const PeerRule peers;
     const ListenerLimits limits;
+    const std::string listen;
     TemporaryFolder folder;
     std::atomic<int64_t> secondsAhead = 0;
     std::mutex rewritesMutex;

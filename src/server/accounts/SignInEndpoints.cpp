@@ -2,6 +2,7 @@
 #include "core/Unicode.h"
 #include "server/Endpoints.h"
 #include "server/Router.h"
+#include "server/http/PeerRateLimiter.h"
 
 // The account service: POST /account/<Operation>, whose every refusal but a flood's is a 400 with an error record.
 
@@ -43,8 +44,7 @@ public:
             if (Accounts::WasDeleted(call.db, kind, identity, call.now))
                 Fail(AccountDeleted, "The account was deleted");
             if (!request.CreateAccount) Fail(AccountNotFound, "User not found");
-            if (peers.IsOutsider(call.request.peer))
-                newAccountsByHost.Admit(PeerRule::HostOf(call.request.peer), call.now);
+            if (peers.IsOutsider(call.request.peer)) newAccountsByHost.Admit(call.request.peer, call.now);
             id = Accounts::Create(call.db);
             Accounts::Link(call.db, *id, kind, identity);
         }
@@ -84,7 +84,7 @@ private:
 
     AuthCodeVerifier verifier;
     const PeerRule peers;
-    RateLimiter newAccountsByHost{NewAccountsBurst, NewAccountInterval};
+    PeerRateLimiter newAccountsByHost{{NewAccountsBurst, NewAccountInterval}};
 };
 
 Reply LookUp(Call& call, IdentityKind kind) {

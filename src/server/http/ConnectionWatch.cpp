@@ -26,15 +26,21 @@ bool HasBytesWaiting(int socket) {
 struct ConnectionWatch::Watched {
     int socket;
     std::string host;
+    std::string line;
+    Clock::time_point opened;
     Clock::time_point deadline;
     Clock::time_point bodySince;
     size_t bodyBytes = 0;
     std::optional<Clock::time_point> idleSince;  ///< Only while kept alive, between an answer and the next head.
+    bool isWaiting = true;                       ///< Until its first head: in its handshake, or not yet asking.
     bool isShut = false;
 };
 
 ConnectionWatch::ConnectionWatch(const ListenerLimits& limits)
-    : limits(limits), connections(limits.connectionsPerHost), sweeper([this](std::stop_token stop) { Sweep(stop); }) {}
+    : limits(limits),
+      connections(limits.connectionsPerHost),
+      lines(limits.connectionsPerLine),
+      sweeper([this](std::stop_token stop) { Sweep(stop); }) {}
 
 ConnectionWatch::~ConnectionWatch() {
     sweeper.request_stop();
@@ -42,14 +48,21 @@ ConnectionWatch::~ConnectionWatch() {
     for (Watched* each : watched) delete each;
 }
 
-ConnectionWatch::Watched* ConnectionWatch::Open(int socket, const std::string& host) {
-    if (!connections.TryAdd(host, 1)) {
+ConnectionWatch::Watched* ConnectionWatch::Open(int socket, const std::string& host, const std::string& line) {
+    const std::lock_guard lock(mutex);
+    const auto waiting = waitingByHost.find(host);
+    const bool isCrowding = IsShort() && waiting != waitingByHost.end() && waiting->second >= WaitingShare();
+    const bool fits = !isCrowding && connections.TryAdd(host, 1);
+    if (!fits || (!line.empty() && !lines.TryAdd(line, 1))) {
+        if (fits) connections.Remove(host, 1);
         shutdown(socket, SHUT_RDWR);
         return nullptr;
     }
-    auto* opened = new Watched{socket, host, Clock::now() + limits.headTime};
-    const std::lock_guard lock(mutex);
+    const auto now = Clock::now();
+    auto* opened =
+        new Watched{.socket = socket, .host = host, .line = line, .opened = now, .deadline = now + limits.headTime};
     watched.insert(opened);
+    ++waitingByHost[host];
     Reclaim();
     return opened;
 }
@@ -58,15 +71,34 @@ void ConnectionWatch::Close(Watched* closed) {
     if (!closed) return;
     {
         const std::lock_guard lock(mutex);
+        StopWaiting(*closed);
         watched.erase(closed);
         if (closed->isShut) --shut;
     }
     connections.Remove(closed->host, 1);
+    if (!closed->line.empty()) lines.Remove(closed->line, 1);
     delete closed;
+}
+
+bool ConnectionWatch::IsShort() const {
+    // Those shut down count until the listener has seen their end, since until then they hold their place in it.
+    return watched.size() >= limits.connections - std::min(limits.connectionReserve, limits.connections);
+}
+
+size_t ConnectionWatch::WaitingShare() const {
+    const size_t allowed = limits.connections - std::min(limits.connectionReserve, limits.connections);
+    return std::clamp<size_t>(allowed / std::max<size_t>(waitingByHost.size(), 1), 1, limits.waitingPerHostWhenShort);
+}
+
+void ConnectionWatch::StopWaiting(Watched& connection) {
+    if (!std::exchange(connection.isWaiting, false)) return;
+    const auto found = waitingByHost.find(connection.host);
+    if (--found->second == 0) waitingByHost.erase(found);
 }
 
 void ConnectionWatch::HeadArrived(Watched& connection) {
     const std::lock_guard lock(mutex);
+    StopWaiting(connection);
     connection.idleSince.reset();
     connection.bodySince = Clock::now();
     connection.bodyBytes = 0;
@@ -104,39 +136,54 @@ void ConnectionWatch::Reclaim() {
     if (open <= allowed) return;
     size_t wanted = open - allowed + std::min(ReclaimBatch, limits.connectionReserve / 8);
 
+    // Idle since its last answer, or waiting since its opening.
+    const auto since = [](const Watched* each) { return each->idleSince.value_or(each->opened); };
+    const auto waitedUntil = Clock::now() - limits.headGrace;
+    const size_t share = WaitingShare();
     struct Host {
-        size_t held = 0;             ///< Of its connections, those not shut.
-        std::vector<Watched*> idle;  ///< The longest idle last.
+        size_t held = 0;              ///< Of its connections, those not shut.
+        size_t waiting = 0;           ///< Of those, the ones without their first head.
+        std::vector<Watched*> idle;   ///< And those waiting past the grace: the longest idle or waiting last.
+        std::vector<Watched*> young;  ///< Waiting within the grace, taken only beyond its share: the youngest last.
     };
     std::unordered_map<std::string_view, Host> hosts;
     for (Watched* each : watched) {
         if (each->isShut) continue;
         Host& host = hosts[each->host];
         ++host.held;
-        if (each->idleSince) host.idle.push_back(each);
+        host.waiting += each->isWaiting;
+        if (each->idleSince || (each->isWaiting && each->opened <= waitedUntil))
+            host.idle.push_back(each);
+        else if (each->isWaiting)
+            host.young.push_back(each);
     }
+    const auto next = [&](Host& host) -> Watched* {
+        if (!host.idle.empty()) return host.idle.back();
+        return host.waiting > share && !host.young.empty() ? host.young.back() : nullptr;
+    };
     std::vector<Host*> order;  // A heap whose top is the host that holds the most, and of those the longest idle.
     for (auto& [name, host] : hosts) {
-        if (host.idle.empty()) continue;
-        std::ranges::sort(host.idle, std::greater{}, [](const Watched* each) { return *each->idleSince; });
-        order.push_back(&host);
+        std::ranges::sort(host.idle, std::greater{}, since);
+        std::ranges::sort(host.young, std::less{}, since);
+        if (next(host)) order.push_back(&host);
     }
-    const auto isBefore = [](const Host* a, const Host* b) {
+    const auto isBefore = [&](Host* a, Host* b) {
         if (a->held != b->held) return a->held < b->held;
-        return *a->idle.back()->idleSince > *b->idle.back()->idleSince;
+        return since(next(*a)) > since(next(*b));
     };
     std::ranges::make_heap(order, isBefore);
     while (wanted > 0 && !order.empty()) {
         std::ranges::pop_heap(order, isBefore);
         Host& host = *order.back();
-        Watched& longest = *host.idle.back();
-        host.idle.pop_back();
-        if (!HasBytesWaiting(longest.socket)) {
-            Shut(longest);
+        Watched& taken = *next(host);
+        (host.idle.empty() ? host.young : host.idle).pop_back();
+        if (!HasBytesWaiting(taken.socket)) {
+            Shut(taken);
             --host.held;
+            host.waiting -= taken.isWaiting;
             --wanted;
         }
-        if (host.idle.empty())
+        if (!next(host))
             order.pop_back();
         else
             std::ranges::push_heap(order, isBefore);

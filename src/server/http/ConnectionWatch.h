@@ -3,20 +3,24 @@
 #include <condition_variable>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "server/http/HostTally.h"
 #include "server/http/ListenerLimits.h"
 
-/// Keeps outside hosts from holding the listener's connections. A host holds at most its share of them at once, and
-/// each connection has a deadline for the step that it is in: its first head, its body (which each byte that arrives
-/// puts off), or, kept alive, its next head. While its request is answered it has none. A connection past its
-/// deadline is shut down, which the listener's thread takes for the peer's end. Any thread may call it.
+/// Keeps outside hosts from holding the listener's connections. A host, and a home line of hosts, holds at most its
+/// share of them at once, and each connection has a deadline for the step that it is in: its first head, its body
+/// (which each byte that arrives puts off), or, kept alive, its next head. While its request is answered it has none. A
+/// connection past its deadline is shut down, which the listener's thread takes for the peer's end. Any thread may call
+/// it.
 ///
-/// Outsiders also leave the listener's reserve free: when a connection opens into it, idle kept-alive connections
-/// are reclaimed, those of the hosts that hold the most first and of each host the longest idle first. So a host
-/// that opens again what was cut only trades its own idle connections for new ones, and never one that is in its
-/// handshake or has a request under way.
+/// Outsiders also leave the listener's reserve free: when a connection opens into it, connections are reclaimed, of
+/// the hosts that hold the most first. Those are the idle kept-alive ones and those still without their first head
+/// past a grace, the longest first, and of a host that has more waiting for their first head than its share (the room
+/// split among the hosts that have some waiting), the youngest too. Meanwhile such a host has a new connection
+/// refused at once. So a crowd that opens again whatever is cut only trades its own connections for new ones, never
+/// one with a request under way, and a newcomer is let in at once.
 class ConnectionWatch {
 public:
     using Clock = std::chrono::steady_clock;
@@ -29,8 +33,9 @@ public:
     ConnectionWatch(const ConnectionWatch&) = delete;
     ConnectionWatch& operator=(const ConnectionWatch&) = delete;
 
-    /// Null when the host already holds its share; the socket has then been shut down.
-    Watched* Open(int socket, const std::string& host);
+    /// Null when the host or its line already holds its share; the socket has then been shut down. Without a line,
+    /// only the host's share holds.
+    Watched* Open(int socket, const std::string& host, const std::string& line = {});
     /// Takes null too.
     void Close(Watched* watched);
 
@@ -41,15 +46,23 @@ public:
 
 private:
     void Sweep(const std::stop_token& stop);
-    /// With the mutex held. Shuts idle connections until outsiders leave the reserve free again, or none is left.
+    /// With the mutex held. Shuts connections as above until outsiders leave the reserve free again, or none is left.
     void Reclaim();
     void Shut(Watched& watched);
+    /// With the mutex held.
+    bool IsShort() const;
+    /// What a host may have waiting for their first head while the listener is short: the room that outsiders may
+    /// take, split among the hosts that have some waiting, and no more than the limit.
+    size_t WaitingShare() const;
+    void StopWaiting(Watched& watched);
 
     const ListenerLimits limits;
     HostTally connections;
+    HostTally lines;
     std::mutex mutex;
     std::condition_variable_any wake;
     std::unordered_set<Watched*> watched;
-    size_t shut = 0;       ///< Of the watched, those shut down whose end the listener has not yet seen.
+    size_t shut = 0;  ///< Of the watched, those shut down whose end the listener has not yet seen.
+    std::unordered_map<std::string, size_t> waitingByHost;  ///< Without their first head yet, shut or not.
     std::jthread sweeper;  ///< Last, so that it starts after the rest and ends before it.
 };

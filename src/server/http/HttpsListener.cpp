@@ -5,18 +5,15 @@
 #include <netdb.h>
 #include <sys/socket.h>
 
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
 #include "core/Log.h"
 #include "core/ParseNumber.h"
 #include "server/http/ConnectionWatch.h"
 #include "server/http/Exchange.h"
-
-struct HttpsListener::Shared {
-    Handlers handlers;
-    PeerRule peers;
-    ListenerLimits limits;
-    ConnectionWatch watch{limits};
-    HostTally bodies{limits.bodyBytesPerHost};
-};
 
 namespace {
 
@@ -24,14 +21,44 @@ constexpr unsigned Threads = 4;
 /// A body that is over its limit is still read up to this size, so that the client gets to see the answer.
 constexpr size_t MaxDrainedBytes = 32 << 20;
 
-/// One connection, from its opening to its end. Only the thread that serves it touches it.
+/// One connection, from its opening to its end. Made on the acceptor's thread; from then on only the library's thread
+/// that serves it touches it.
 struct Connection {
     std::string peer;
     std::string host;  ///< Only for an outsider.
     bool isOutsider = false;
-    ConnectionWatch::Watched* watched = nullptr;  ///< Null for the game's own peers, and for a refused outsider.
+    ConnectionWatch::Watched* watched = nullptr;  ///< Null for the game's own peers.
     std::unique_ptr<Exchange> exchange;           ///< The request on its way in.
 };
+
+}  // namespace
+
+struct HttpsListener::Shared {
+    Handlers handlers;
+    PeerRule peers;
+    ListenerLimits limits;
+    ConnectionWatch watch{limits};
+    HostTally bodies{limits.bodyBytesPerHost};
+    std::mutex pendingMutex;
+    /// By socket: connections let in and handed to the library, which has not yet said that it has them.
+    std::unordered_map<int, std::unique_ptr<Connection>> pending;
+    /// Connections handed to the library that it has not closed. Outsiders are held below the limit here, where a
+    /// refusal costs nothing; the library's own limit, which its threads each have whole, is for the game's own peers.
+    std::atomic<size_t> handed = 0;
+
+    bool IsPendingEmpty() {
+        const std::lock_guard lock(pendingMutex);
+        return pending.empty();
+    }
+
+    std::unique_ptr<Connection> TakePending(int socket) {
+        const std::lock_guard lock(pendingMutex);
+        auto node = pending.extract(socket);
+        return node.empty() ? nullptr : std::move(node.mapped());
+    }
+};
+
+namespace {
 
 /// Null only when its opening failed.
 Connection* ConnectionOf(MHD_Connection* connection) {
@@ -42,14 +69,6 @@ Connection* ConnectionOf(MHD_Connection* connection) {
 std::string_view Header(MHD_Connection* connection, const char* name) {
     const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
     return value ? value : "";
-}
-
-std::string PeerOf(MHD_Connection* connection) {
-    const sockaddr* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
-    std::array<char, INET6_ADDRSTRLEN> text{};
-    const socklen_t size = address->sa_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
-    getnameinfo(address, size, text.data(), text.size(), nullptr, 0, NI_NUMERICHOST);
-    return text.data();
 }
 
 void ReadHead(MHD_Connection* connection, const char* method, Request& request) {
@@ -76,17 +95,14 @@ void OnConnection(void* owner, MHD_Connection* connection, void** context, MHD_C
     auto& shared = *static_cast<HttpsListener::Shared*>(owner);
     if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
         const std::unique_ptr<Connection> closed(static_cast<Connection*>(std::exchange(*context, nullptr)));
-        if (closed) shared.watch.Close(closed->watched);
+        if (!closed) return;
+        shared.watch.Close(closed->watched);
+        --shared.handed;
         return;
     }
-    auto opened = std::make_unique<Connection>(Connection{.peer = PeerOf(connection)});
-    if (shared.peers.IsOutsider(opened->peer)) {
-        opened->isOutsider = true;
-        opened->host = PeerRule::HostOf(opened->peer);
-        const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
-        opened->watched = shared.watch.Open(socket, opened->host);
-    }
-    *context = opened.release();
+    const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+    *context = shared.TakePending(socket).release();
+    if (!*context) shutdown(socket, SHUT_RDWR);  // never the case: each was let in before the library had it
 } catch (const std::exception& error) {
     Log::Error("A connection failed: {}", error.what());
     shutdown(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd, SHUT_RDWR);
@@ -156,35 +172,75 @@ MHD_Result OnRequest(void* owner, MHD_Connection* connection, const char*, const
 HttpsListener::HttpsListener(const std::string& address, int port, Certificate givenCertificate, Handlers handlers,
                              PeerRule peers, const ListenerLimits& limits)
     : certificate(std::move(givenCertificate)), shared(new Shared{std::move(handlers), peers, limits}) {
-    const addrinfo hints{.ai_socktype = SOCK_STREAM};
-    addrinfo* found = nullptr;
-    if (getaddrinfo(address.c_str(), std::to_string(port).c_str(), &hints, &found) == 0) {
-        // Not epoll, which spins on a TLS handshake that is half done.
-        const unsigned flags = MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_TLS | MHD_USE_ITC |
-                               (found->ai_family == AF_INET6 ? MHD_USE_DUAL_STACK : 0);
-        // clang-format off
-        daemon = MHD_start_daemon(flags, port, nullptr, nullptr, OnRequest, shared.get(),
-                                  MHD_OPTION_SOCK_ADDR, found->ai_addr,
-                                  MHD_OPTION_HTTPS_MEM_CERT, certificate.chain.c_str(),
-                                  MHD_OPTION_HTTPS_MEM_KEY, certificate.privateKey.c_str(),
-                                  MHD_OPTION_HTTPS_PRIORITIES, "NORMAL:-VERS-TLS1.0:-VERS-TLS1.1",
-                                  MHD_OPTION_THREAD_POOL_SIZE, Threads,
-                                  MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(limits.connections),
-                                  MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits.idle.count()),
-                                  MHD_OPTION_NOTIFY_CONNECTION, OnConnection, shared.get(),
-                                  MHD_OPTION_URI_LOG_CALLBACK, OnTarget, shared.get(),
-                                  MHD_OPTION_NOTIFY_COMPLETED, OnCompleted, shared.get(),
-                                  MHD_OPTION_END);
-        // clang-format on
-        freeaddrinfo(found);
+    // Not epoll, which spins on a TLS handshake that is half done.
+    const unsigned flags = MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_TLS | MHD_USE_ITC | MHD_USE_NO_LISTEN_SOCKET;
+    // clang-format off
+    daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, OnRequest, shared.get(),
+                              MHD_OPTION_HTTPS_MEM_CERT, certificate.chain.c_str(),
+                              MHD_OPTION_HTTPS_MEM_KEY, certificate.privateKey.c_str(),
+                              MHD_OPTION_HTTPS_PRIORITIES, "NORMAL:-VERS-TLS1.0:-VERS-TLS1.1",
+                              MHD_OPTION_THREAD_POOL_SIZE, Threads,
+                              // Each thread's share of this, which is the listener's whole limit.
+                              MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(limits.connections * Threads),
+                              MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits.idle.count()),
+                              MHD_OPTION_NOTIFY_CONNECTION, OnConnection, shared.get(),
+                              MHD_OPTION_URI_LOG_CALLBACK, OnTarget, shared.get(),
+                              MHD_OPTION_NOTIFY_COMPLETED, OnCompleted, shared.get(),
+                              MHD_OPTION_END);
+    // clang-format on
+    if (!daemon) throw std::runtime_error(fmt::format("Cannot serve on {}, port {}", address, port));
+    try {
+        acceptor.emplace(address, port, [this](int socket, const sockaddr_storage& from, const std::string& peer) {
+            return Take(socket, from, peer);
+        });
+    } catch (...) {
+        MHD_stop_daemon(daemon);
+        throw;
     }
-    if (!daemon) throw std::runtime_error(fmt::format("Cannot listen on {}, port {}", address, port));
 }
 
 HttpsListener::~HttpsListener() {
+    acceptor.reset();
+    // The library stops for good only once it has taken in every connection handed to it.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < until && !shared->IsPendingEmpty())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     MHD_stop_daemon(daemon);
+    for (auto& [socket, connection] : shared->pending) shared->watch.Close(connection->watched);
 }
 
 int HttpsListener::Port() const {
-    return MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_BIND_PORT)->port;
+    return acceptor->Port();
+}
+
+bool HttpsListener::Take(int socket, const sockaddr_storage& address, const std::string& peer) {
+    Shared& state = *shared;
+    const bool isOutsider = state.peers.IsOutsider(peer);
+    if (isOutsider && state.handed >= state.limits.connections) return false;
+    // One that the library closed before it said that it had it, whose socket's number has come round again. Closed
+    // before the watch sees the new one, which it could otherwise take for the old.
+    if (const auto unseen = state.TakePending(socket)) {
+        state.watch.Close(unseen->watched);
+        --state.handed;
+    }
+    auto opened = std::make_unique<Connection>(Connection{.peer = peer, .isOutsider = isOutsider});
+    if (isOutsider) {
+        opened->host = PeerRule::HostOf(peer);
+        opened->watched = state.watch.Open(socket, opened->host, PeerRule::LineOf(peer));
+        if (!opened->watched) return false;
+    }
+    {
+        const std::lock_guard lock(state.pendingMutex);
+        state.pending[socket] = std::move(opened);
+        ++state.handed;
+    }
+    const socklen_t size = address.ss_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
+    if (MHD_add_connection(daemon, socket, reinterpret_cast<const sockaddr*>(&address), size) != MHD_YES) {
+        // The library has closed it: it could not make room for it.
+        if (const auto refused = state.TakePending(socket)) {
+            state.watch.Close(refused->watched);
+            --state.handed;
+        }
+    }
+    return true;
 }

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "server/http/Acceptor.h"
 #include "server/http/Certificate.h"
 #include "server/http/ListenerLimits.h"
 #include "server/http/Peers.h"
@@ -11,7 +13,8 @@
 struct MHD_Daemon;
 
 /// Takes HTTPS connections, and hands each whole request to a handler on one of its threads. Outside peers are held
-/// to the limits.
+/// to the limits: the `Acceptor` asks the `ConnectionWatch` about each connection as it is taken, and hands the library
+/// only those that it lets in.
 class HttpsListener {
 public:
     struct Handlers {
@@ -33,7 +36,10 @@ public:
     struct Shared;
 
 private:
+    bool Take(int socket, const sockaddr_storage& address, const std::string& peer);
+
     Certificate certificate;
     std::unique_ptr<Shared> shared;
     MHD_Daemon* daemon = nullptr;
+    std::optional<Acceptor> acceptor;  ///< Last, so that it stops before the library does.
 };

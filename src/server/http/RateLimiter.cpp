@@ -14,3 +14,8 @@ void RateLimiter::Admit(const std::string& key, UtcTime now, int64_t cost) {
         throw Refusal::RetryAfter(std::chrono::ceil<std::chrono::seconds>(next - now - allowance).count());
     rested = next;
 }
+
+void RateLimiter::Return(const std::string& key, int64_t cost) {
+    const std::lock_guard lock(mutex);
+    if (const auto found = restedAt.find(key); found != restedAt.end()) found->second -= interval * cost;
+}

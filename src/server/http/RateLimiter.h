@@ -14,6 +14,8 @@ public:
     /// Counts an action that costs as much as `cost` single ones. One too many is not counted, and throws the
     /// `Refusal` that says when to come back. A cost beyond the burst is never admitted.
     void Admit(const std::string& key, UtcTime now, int64_t cost = 1);
+    /// Takes back an action that `Admit` counted, as if it had not been.
+    void Return(const std::string& key, int64_t cost = 1);
 
 private:
     const std::chrono::microseconds interval;

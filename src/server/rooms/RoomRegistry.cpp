@@ -11,8 +11,10 @@ std::optional<std::string> RoomRegistry::Open(Room room) {
     const std::scoped_lock lock(mutex);
     const auto isCreators = [&](const auto& entry) { return entry.second.room->creatorId == room.creatorId; };
     const auto isHosts = [&](const auto& entry) { return entry.second.room->creatorHost == room.creatorHost; };
+    const auto isLines = [&](const auto& entry) { return entry.second.room->creatorLine == room.creatorLine; };
     if (rooms.size() >= MostRooms || std::ranges::count_if(rooms, isCreators) >= MostRoomsOfOneCreator ||
-        (!room.creatorHost.empty() && std::ranges::count_if(rooms, isHosts) >= MostRoomsOfOneHost))
+        (!room.creatorHost.empty() && std::ranges::count_if(rooms, isHosts) >= MostRoomsOfOneHost) ||
+        (!room.creatorLine.empty() && std::ranges::count_if(rooms, isLines) >= MostRoomsOfOneLine))
         return std::nullopt;
     const std::string id = room.id = NewGuid();
     rooms[id] = {std::make_shared<const Room>(std::move(room)), {}, now()};

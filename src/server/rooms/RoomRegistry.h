@@ -7,12 +7,14 @@
 #include <set>
 
 #include "backend/dto/RoomRecords.h"
+#include "server/http/Peers.h"
 
 /// What never changes about a room.
 struct Room {
     std::string id;
     std::string creatorId;
     std::string creatorHost;  ///< The host that the creator's request came from; empty for the server's own device.
+    std::string creatorLine;  ///< The home line of that host, likewise.
     std::string creatorName;
     std::string mapName;
     std::string language;
@@ -43,6 +45,8 @@ public:
     /// rooms. So twenty hosts are needed to fill the server, and while fewer try, any other host can still open a
     /// room. The players of a full room who share an address can still open a room for every second of them.
     static constexpr int MostRoomsOfOneHost = 10;
+    /// All the hosts of one home line (an IPv6 /56) together, so that a line, which has 256 /64s, cannot fill it.
+    static constexpr int MostRoomsOfOneLine = MostRoomsOfOneHost * PeerRule::HostsPerLine;
 
     struct Listing {
         std::shared_ptr<const Room> room;
@@ -56,7 +60,7 @@ public:
 
     explicit RoomRegistry(std::function<Clock::time_point()> now = Clock::now) : now(std::move(now)) {}
 
-    /// Gives the room its id. Nothing when the server, the creator or the creator's host has too many.
+    /// Gives the room its id. Nothing when the server, the creator, the creator's host or its line has too many.
     std::optional<std::string> Open(Room room);
     /// False when there is no such room.
     bool Close(const std::string& roomId);

@@ -96,9 +96,10 @@ Reply RoomService::Create(const Call& call) {
     DemandCover(cover);
 
     const std::string& peer = call.request.peer;
-    const std::string creatorHost = peers.IsOutsider(peer) ? PeerRule::HostOf(peer) : "";
+    const bool isOutsider = peers.IsOutsider(peer);
     const std::optional<std::string> id = registry.Open({.creatorId = call.Me(),
-                                                         .creatorHost = creatorHost,
+                                                         .creatorHost = isOutsider ? PeerRule::HostOf(peer) : "",
+                                                         .creatorLine = isOutsider ? PeerRule::LineOf(peer) : "",
                                                          .creatorName = call.caller.displayName,
                                                          .mapName = request.Name,
                                                          .language = request.Language,

@@ -5,6 +5,7 @@
 #include "core/Files.h"
 #include "core/Guid.h"
 #include "online/protocol/CannedChatCatalog.h"
+#include "support/LoopbackAddresses.h"
 #include "support/LossyRelay.h"
 #include "support/RoomBot.h"
 #include "support/TestServer.h"
@@ -318,6 +319,23 @@ TEST(RoomShareTest, TheRoomsOfOneHostLeaveRoomForOtherHosts) {
 
     TestServer own;
     EXPECT_EQ(OpenRoomsFrom(own, "127.0.0.2", 3), 3 * RoomRegistry::MostRoomsOfOneCreator);
+}
+
+TEST(RoomShareTest, TheRoomsOfOneHomeLineLeaveRoomForOtherLines) {
+    // 20 /64s of one /56, which would open all 200 rooms if each counted as a host of its own.
+    std::vector<std::string> line;
+    for (int i = 0; i < 20; ++i) line.push_back(fmt::format("2001:db8:57:1{:02x}::1", i));
+    const std::string otherLine = "2001:db8:57:200::1";
+    std::vector<std::string> added = line;
+    added.push_back(otherLine);
+    const LoopbackAddresses addresses(added);
+    if (!addresses.IsAdded()) GTEST_SKIP() << "2001:db8:: addresses cannot be added to lo here";
+    TestServer server({.loopbackIsOwn = false}, {}, "::1");
+
+    int opened = 0;
+    for (const std::string& host : line) opened += OpenRoomsFrom(server, host, 2);
+    EXPECT_EQ(opened, RoomRegistry::MostRoomsOfOneLine);
+    EXPECT_EQ(OpenRoomsFrom(server, otherLine, 1), RoomRegistry::MostRoomsOfOneCreator);
 }
 
 }  // namespace
