@@ -55,6 +55,38 @@ std::vector<jpeg_scan_info> OneScanACoefficient(int passes) {
     return scans;
 }
 
+/// Red over blue, 16 by 32, in four colours stored as `stored`, each ink inverted as such files keep them.
+std::string FourColourJpeg(J_COLOR_SPACE stored) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* file = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &file, &size);
+    info.image_width = 16;
+    info.image_height = 32;
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_colorspace(&info, stored);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    for (int y = 0; y < 32; ++y) {
+        const std::array<JSAMPLE, 4> ink = y < 16 ? std::array<JSAMPLE, 4>{255, 0, 0, 255}   // magenta and yellow
+                                                  : std::array<JSAMPLE, 4>{0, 0, 255, 255};  // cyan and magenta
+        std::vector<JSAMPLE> row;
+        for (int x = 0; x < 16; ++x) row.insert(row.end(), ink.begin(), ink.end());
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string bytes(reinterpret_cast<const char*>(file), size);
+    std::free(file);
+    return bytes;
+}
+
 std::string ImageFile(const std::string& name) {
     return Files::Read(TestData("images/" + name)).value();
 }
@@ -76,6 +108,10 @@ TEST(ImageCodec, PicturesStayUprightThroughEveryFormat) {
     const Bitmap picture = ImageCodec::Decode(ImageFile("red-over-blue.png")).value();
     ExpectRedOverBlue(ImageCodec::DecodeWebP(ImageCodec::EncodeWebP(picture)));
     EXPECT_EQ(ImageCodec::DecodePngOrJpeg(ImageCodec::EncodePng(picture)), picture);
+    for (const J_COLOR_SPACE stored : {JCS_CMYK, JCS_YCCK}) {
+        SCOPED_TRACE(stored);
+        ExpectRedOverBlue(ImageCodec::Decode(FourColourJpeg(stored)));
+    }
     EXPECT_THROW(ImageCodec::EncodeWebP({}), std::runtime_error);
 }
 

@@ -52,7 +52,9 @@ bool Start(Reader& reader, std::string_view bytes, ImageCodec::Size largest) {
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
     const ImageCodec::Size size{static_cast<int>(info.image_width), static_cast<int>(info.image_height)};
     if (!ImageCodec::IsAcceptable(size) || !largest.Holds(size)) return false;
-    info.out_color_space = JCS_EXT_RGBA;
+    // Four-colour files (mostly from print work) are read as they are stored and turned into RGB row by row.
+    const bool isFourColour = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = isFourColour ? JCS_CMYK : JCS_EXT_RGBA;
     // A progressive file keeps every coefficient of the picture, two bytes each, until its last scan.
     constexpr long BytesPerPixel = 2 * 4;
     info.mem->max_memory_to_use = BytesPerPixel * size.width * size.height + (8l << 20);
@@ -61,13 +63,26 @@ bool Start(Reader& reader, std::string_view bytes, ImageCodec::Size largest) {
            info.output_components == 4;
 }
 
+/// A row of CMYK, in place. Files of four colours store each ink inverted, as the program that made them first
+/// wrote them, so that each one, scaled by the black, is already the share of its light colour.
+void CmykToRgb(std::span<Pixel> row) {
+    for (Pixel& pixel : row) {
+        const int black = pixel.a;
+        pixel = {static_cast<uint8_t>(pixel.r * black / 255), static_cast<uint8_t>(pixel.g * black / 255),
+                 static_cast<uint8_t>(pixel.b * black / 255), 255};
+    }
+}
+
 /// Reads the rows into `bitmap` and leaves whatever follows them in the file unread.
 bool ReadRows(Reader& reader, Bitmap& bitmap) {
     jpeg_decompress_struct& info = reader.info;
     if (setjmp(reader.failure)) return false;
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = bitmap.Bytes() + static_cast<size_t>(info.output_scanline) * bitmap.RowBytes();
+        const int y = static_cast<int>(info.output_scanline);
+        JSAMPROW row = bitmap.Bytes() + static_cast<size_t>(y) * bitmap.RowBytes();
         if (jpeg_read_scanlines(&info, &row, 1) != 1) return false;
+        if (info.out_color_space == JCS_CMYK)
+            CmykToRgb(bitmap.Pixels().subspan(static_cast<size_t>(y) * bitmap.Width(), bitmap.Width()));
     }
     return true;
 }
