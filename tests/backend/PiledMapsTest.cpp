@@ -69,7 +69,8 @@ TEST(PiledMapsTest, EachPlaysTenSecondsInRealTimeFromTheRecentList) {
         const auto played = Clock::now() - start;
         EXPECT_LE(played, LongestForTenSeconds) << pile.name;
         EXPECT_LE(game.longest, LongestCommand) << pile.name;
-        for (const auto& body : game.State()["bodies"]) {
+        const nlohmann::json state = game.State();
+        for (const auto& body : state["bodies"]) {
             for (const auto& coordinate : body["position"]) EXPECT_TRUE(coordinate.is_number()) << pile.name;
         }
         TapSoon(game, "Home");

@@ -36,6 +36,13 @@ struct Uploader {
     Task<HttpResponse> upload;
 };
 
+#if __has_feature(address_sanitizer)
+/// The sanitizers' build uploads this many times slower, or less.
+constexpr int Slowdown = 3;
+#else
+constexpr int Slowdown = 1;
+#endif
+
 struct Flood {
     int stored = 0;
     int refused = 0;
@@ -104,7 +111,7 @@ TEST(StorageBudgetTest, TheHostsOfOneHomeLineTogetherStopAtAFewHostsBudget) {
     TestServer server({.loopbackIsOwn = false}, {}, "::1");
 
     const uintmax_t before = FolderBytes(server.DataPath());
-    const Flood flood = FloodWithMaps(server, line, 20s);
+    const Flood flood = FloodWithMaps(server, line, Slowdown * 20s);
     const uintmax_t grown = FolderBytes(server.DataPath()) - before;
     EXPECT_LE(grown, 64u << 20) << flood.stored << " maps stored, " << (grown >> 20) << " MiB";
     EXPECT_GT(flood.refused, 0);
