@@ -123,6 +123,9 @@ TEST(ImageCodec, RefusesOversizedBrokenAndForeignFiles) {
     EXPECT_FALSE(ImageCodec::Decode(ImageFile("red-over-blue.bmp")));
     EXPECT_FALSE(ImageCodec::Decode(ImageFile("red-over-blue.webp").substr(0, 40)));
     EXPECT_FALSE(ImageCodec::Decode(ImageFile("red-over-blue.png").substr(0, 50)));
+    const std::string jpeg = ImageFile("red-over-blue.jpg");
+    EXPECT_FALSE(ImageCodec::Decode(jpeg.substr(0, jpeg.size() - 12))) << "its last rows would be grey";
+    ExpectRedOverBlue(ImageCodec::Decode(jpeg.substr(0, jpeg.size() - 2)));  // without the end mark, as some cameras
     EXPECT_FALSE(ImageCodec::Decode({}));
 }
 

@@ -3,6 +3,7 @@
 // clang-format off
 #include <cstdio>
 #include <jpeglib.h>
+#include <jerror.h>
 // clang-format on
 
 #include <csetjmp>
@@ -18,6 +19,8 @@ struct Reader {
     jpeg_progress_mgr progress{};
     std::jmp_buf failure{};
     bool created = false;
+    bool hasEnded = false;  ///< The decoder has looked past the file's end, as it may for a file without its end mark.
+    bool lacksPicture = false;  ///< It had to make up data that it needed.
 
     ~Reader() {
         if (created) jpeg_destroy_decompress(&info);
@@ -28,8 +31,14 @@ struct Reader {
     std::longjmp(static_cast<Reader*>(info->client_data)->failure, 1);
 }
 
-/// Warnings (a corrupt stretch that the decoder steps over) are not worth a log line for a stranger's file.
-void Ignore(j_common_ptr, int) {}
+/// Warnings (a corrupt stretch that the decoder steps over) are not worth a log line for a stranger's file, but a
+/// file cut short is no picture: the decoder would show its missing rows grey.
+void NoteWarning(j_common_ptr info, int level) {
+    if (level >= 0) return;
+    auto& reader = *static_cast<Reader*>(info->client_data);
+    reader.hasEnded |= info->err->msg_code == JWRN_JPEG_EOF;
+    reader.lacksPicture |= info->err->msg_code == JWRN_HIT_MARKER;
+}
 
 void LimitScans(j_common_ptr info) {
     if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > JpegFile::MaxScans) Fail(info);
@@ -41,7 +50,7 @@ bool Start(Reader& reader, std::string_view bytes, ImageCodec::Size largest) {
     jpeg_decompress_struct& info = reader.info;
     info.err = jpeg_std_error(&reader.errors);
     reader.errors.error_exit = Fail;
-    reader.errors.emit_message = Ignore;
+    reader.errors.emit_message = NoteWarning;
     if (setjmp(reader.failure)) return false;
     jpeg_create_decompress(&info);
     reader.created = true;
@@ -94,6 +103,6 @@ std::optional<Bitmap> JpegFile::Decode(std::string_view bytes, ImageCodec::Size 
     Reader reader;
     if (!Start(reader, bytes, largest)) return std::nullopt;
     Bitmap bitmap(static_cast<int>(reader.info.output_width), static_cast<int>(reader.info.output_height));
-    if (!ReadRows(reader, bitmap)) return std::nullopt;
+    if (!ReadRows(reader, bitmap) || (reader.hasEnded && reader.lacksPicture)) return std::nullopt;
     return bitmap;
 }
