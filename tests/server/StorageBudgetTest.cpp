@@ -30,12 +30,6 @@ json LargeUpload() {
     return copy;
 }
 
-/// One of the flood's uploaders, which moves to a new account whenever the last is full.
-struct Uploader {
-    RemotePlayer player;
-    Task<HttpResponse> upload;
-};
-
 #if __has_feature(address_sanitizer)
 /// The sanitizers' build uploads this many times slower, or less.
 constexpr int Slowdown = 3;
@@ -43,22 +37,43 @@ constexpr int Slowdown = 3;
 constexpr int Slowdown = 1;
 #endif
 
+/// Uploads under way at once: more only wait for the server's threads, and would pass the game's time-out on a busy
+/// machine.
+constexpr size_t UploadsAtOnce = 4;
+
+/// One of the flood's uploaders, which moves to a new account whenever the last is full.
+struct Uploader {
+    RemotePlayer player;
+    std::optional<Task<HttpResponse>> upload;
+};
+
 struct Flood {
     int stored = 0;
     int refused = 0;
 };
 
-/// Uploads large maps from each address at once for the time, each as new accounts, and counts the answers.
+/// Uploads large maps for the time from each address in turn, `UploadsAtOnce` at a time, each address as new accounts,
+/// and counts the answers.
 Flood FloodWithMaps(const TestServer& server, const std::vector<std::string>& addresses, std::chrono::seconds time) {
     std::vector<Uploader> uploaders;
     for (const std::string& address : addresses) uploaders.push_back({server.Player({}, address), {}});
-    for (Uploader& uploader : uploaders) uploader.upload = uploader.player.Start("POST /v1/maps", LargeUpload());
+    size_t underWay = 0, next = 0;
+    const auto startMore = [&] {
+        for (size_t tried = 0; underWay < UploadsAtOnce && tried < uploaders.size(); ++tried) {
+            Uploader& uploader = uploaders[std::exchange(next, (next + 1) % uploaders.size())];
+            if (uploader.upload) continue;
+            uploader.upload = uploader.player.Start("POST /v1/maps", LargeUpload());
+            ++underWay;
+        }
+    };
+    startMore();
     Flood flood;
     for (const auto end = Clock::now() + time; Clock::now() < end;) {
         MainThread::RunPosted();
         for (Uploader& uploader : uploaders) {
-            if (!uploader.upload.IsDone()) continue;
-            const HttpResponse answer = uploader.upload.Result();
+            if (!uploader.upload || !uploader.upload->IsDone()) continue;
+            const HttpResponse answer = std::exchange(uploader.upload, std::nullopt)->Result();
+            --underWay;
             flood.stored += answer.status == Status::Ok;
             flood.refused += answer.status == Status::TooManyRequests;
             EXPECT_TRUE(answer.status == Status::Ok || answer.status == Status::TooManyRequests ||
@@ -66,11 +81,13 @@ Flood FloodWithMaps(const TestServer& server, const std::vector<std::string>& ad
                 << answer.status << " " << answer.body;
             if (answer.status == Status::TooManyRequests) EXPECT_GT(answer.retryAfterSeconds.value_or(0), 0);
             if (answer.status == Status::Conflict) uploader.player = server.Player({}, uploader.player.sourceAddress);
-            uploader.upload = uploader.player.Start("POST /v1/maps", LargeUpload());
         }
+        startMore();
         std::this_thread::sleep_for(1ms);
     }
-    for (Uploader& uploader : uploaders) Await(uploader.upload);
+    for (Uploader& uploader : uploaders) {
+        if (uploader.upload) Await(*uploader.upload);
+    }
     return flood;
 }
 
