@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // clang-format off
 #include <cstdio>
 #include <jpeglib.h>
@@ -14,9 +16,11 @@
 
 namespace {
 
-/// A grey 16 by 16 JPEG whose coefficients come in `scans` progressive scans of the script that libjpeg takes:
-/// components, first and last coefficient, and the bits already sent and still to come.
-std::string ProgressiveJpeg(const std::vector<jpeg_scan_info>& scans) {
+/// A JPEG of `width` by `height` pixels as libjpeg makes it, `configure` run after its defaults, and the samples of
+/// each row, `components` a pixel in the colour space `space`, from `row`.
+std::string EncodedJpeg(int width, int height, int components, J_COLOR_SPACE space,
+                        const std::function<void(jpeg_compress_struct&)>& configure,
+                        const std::function<std::vector<JSAMPLE>(int y)>& row) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -24,16 +28,16 @@ std::string ProgressiveJpeg(const std::vector<jpeg_scan_info>& scans) {
     unsigned char* file = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &file, &size);
-    info.image_width = info.image_height = 16;
-    info.input_components = 1;
-    info.in_color_space = JCS_GRAYSCALE;
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = components;
+    info.in_color_space = space;
     jpeg_set_defaults(&info);
-    info.scan_info = scans.data();
-    info.num_scans = static_cast<int>(scans.size());
+    configure(info);
     jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(16, 128);
-    for (int y = 0; y < 16; ++y) {
-        JSAMPROW rows[] = {row.data()};
+    for (int y = 0; y < height; ++y) {
+        std::vector<JSAMPLE> samples = row(y);
+        JSAMPROW rows[] = {samples.data()};
         jpeg_write_scanlines(&info, rows, 1);
     }
     jpeg_finish_compress(&info);
@@ -41,6 +45,16 @@ std::string ProgressiveJpeg(const std::vector<jpeg_scan_info>& scans) {
     std::string bytes(reinterpret_cast<const char*>(file), size);
     std::free(file);
     return bytes;
+}
+
+/// A grey 16 by 16 JPEG whose coefficients come in `scans` progressive scans of the script that libjpeg takes:
+/// components, first and last coefficient, and the bits already sent and still to come.
+std::string ProgressiveJpeg(const std::vector<jpeg_scan_info>& scans) {
+    const auto configure = [&](jpeg_compress_struct& info) {
+        info.scan_info = scans.data();
+        info.num_scans = static_cast<int>(scans.size());
+    };
+    return EncodedJpeg(16, 16, 1, JCS_GRAYSCALE, configure, [](int) { return std::vector<JSAMPLE>(16, 128); });
 }
 
 /// Every coefficient in a scan of its own, each sent in `passes` passes of successive approximation.
@@ -57,34 +71,17 @@ std::vector<jpeg_scan_info> OneScanACoefficient(int passes) {
 
 /// Red over blue, 16 by 32, in four colours stored as `stored`, each ink inverted as such files keep them.
 std::string FourColourJpeg(J_COLOR_SPACE stored) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* file = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &file, &size);
-    info.image_width = 16;
-    info.image_height = 32;
-    info.input_components = 4;
-    info.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&info);
-    jpeg_set_colorspace(&info, stored);
-    jpeg_set_quality(&info, 95, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    for (int y = 0; y < 32; ++y) {
+    const auto configure = [&](jpeg_compress_struct& info) {
+        jpeg_set_colorspace(&info, stored);
+        jpeg_set_quality(&info, 95, TRUE);
+    };
+    return EncodedJpeg(16, 32, 4, JCS_CMYK, configure, [](int y) {
         const std::array<JSAMPLE, 4> ink = y < 16 ? std::array<JSAMPLE, 4>{255, 0, 0, 255}   // magenta and yellow
                                                   : std::array<JSAMPLE, 4>{0, 0, 255, 255};  // cyan and magenta
         std::vector<JSAMPLE> row;
         for (int x = 0; x < 16; ++x) row.insert(row.end(), ink.begin(), ink.end());
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::string bytes(reinterpret_cast<const char*>(file), size);
-    std::free(file);
-    return bytes;
+        return row;
+    });
 }
 
 std::string ImageFile(const std::string& name) {

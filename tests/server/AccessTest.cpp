@@ -1,6 +1,7 @@
 #include "ServerTest.h"
 #include "core/Files.h"
 #include "core/Guid.h"
+#include "support/LoopbackAddresses.h"
 
 using enum MapVisibility;
 
@@ -222,11 +223,7 @@ TEST(PeerRuleTest, TheFloodAndNewAccountLimitsCountEachHostAndEachHomeLineWhole)
             .status;
     };
     // The /64s of one /56, each asking less often than a host may.
-    const auto hostsOfLine = [](std::string_view line) {
-        std::vector<std::string> hosts;
-        for (int i = 0; i < 64; ++i) hosts.push_back(fmt::format("{}{:02x}::1", line, i));
-        return hosts;
-    };
+    const auto hostsOfLine = [](std::string_view line) { return HostsOfOneLine(line, 64); };
     struct Case {
         const char* limit;
         std::function<int(const std::string&)> ask;

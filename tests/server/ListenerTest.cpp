@@ -19,14 +19,6 @@ std::string Host(int number) {
     return fmt::format("127.0.0.{}", number);
 }
 
-/// The first host of each of the /64s of one home line (a /56) of the documentation prefix, such as
-/// "2001:db8:56:100::1" for the line "2001:db8:56:1".
-std::vector<std::string> HostsOfOneLine(std::string_view line, int count) {
-    std::vector<std::string> hosts;
-    for (int i = 0; i < count; ++i) hosts.push_back(fmt::format("{}{:02x}::1", line, i));
-    return hosts;
-}
-
 /// Lets the test's own process hold the crowd's connections and the server's ends of them.
 void AllowManyFiles() {
     rlimit files{};
@@ -37,6 +29,31 @@ void AllowManyFiles() {
 
 std::string Head(std::string_view route, const std::string& ticket, size_t bodySize = 0) {
     return RawConnection::RequestHead(route, ticket, bodySize);
+}
+
+/// While a crowd holds the server, a player from `source` signs in on a new connection every 5 s for the time, and
+/// each sign-in must be answered 200 within 3 s. One not answered within the game's own time-out has failed.
+void ExpectPromptSignIns(const TestServer& server, const std::string& source, const json& login,
+                         std::chrono::seconds time, std::string_view what) {
+    constexpr auto Every = 5s, Prompt = 3s;
+    std::vector<int> statuses;
+    std::vector<double> seconds;
+    const auto start = Clock::now();
+    for (auto at = start + Every; at <= start + time; at += Every) {
+        std::this_thread::sleep_until(at);
+        RemotePlayer player = server.Visitor();  // a new one each time, and so a new connection
+        player.sourceAddress = source;
+        const auto asked = Clock::now();
+        try {
+            statuses.push_back(player.Send("POST /account/LoginWithCustomID", login).status);
+        } catch (const std::runtime_error&) {
+            statuses.push_back(0);
+        }
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - asked).count());
+    }
+    EXPECT_THAT(statuses, testing::Each(200)) << what;
+    EXPECT_THAT(seconds, testing::Each(testing::Lt(std::chrono::duration<double>(Prompt).count())))
+        << what << ": " << fmt::format("{:.3f}", fmt::join(seconds, " "));
 }
 
 /// Named peers of a watch, each over a pair of sockets, by name: the host's letter and a number.
@@ -196,7 +213,7 @@ TEST(ListenerTest, AnHonestPlayerSignsInPromptlyWhileACrowdOfHostsKeepsConnectio
     AllowManyFiles();
     TestServer server({.loopbackIsOwn = false});
     constexpr int Hosts = 20;
-    constexpr auto Crowding = 50s, Asking = 20s, SignIns = 5s, Prompt = 3s;
+    constexpr auto Crowding = 50s, Asking = 20s;
 
     // Each host keeps its whole share open, twice what the listener holds for all, asks on each every 20 s, and opens
     // again at once whatever the server ends.
@@ -234,31 +251,16 @@ TEST(ListenerTest, AnHonestPlayerSignsInPromptlyWhileACrowdOfHostsKeepsConnectio
     std::vector<std::jthread> crowds;  // Each ends at the end of the test, however it ends.
     for (int host = 0; host < Hosts; ++host) crowds.emplace_back(crowd, host);
 
-    std::vector<int> statuses;
-    std::vector<double> seconds;
-    const auto start = Clock::now();
-    for (auto at = start + SignIns; at <= start + Crowding; at += SignIns) {
-        std::this_thread::sleep_until(at);
-        RemotePlayer honest = server.Visitor();  // a new one each time, and so a new connection
-        honest.sourceAddress = Host(2 + Hosts);
-        const auto asked = Clock::now();
-        const HttpResponse login =
-            honest.Send("POST /account/LoginWithCustomID", {{"CustomId", "honest"}, {"CreateAccount", true}});
-        statuses.push_back(login.status);
-        seconds.push_back(std::chrono::duration<double>(Clock::now() - asked).count());
-    }
+    ExpectPromptSignIns(server, Host(2 + Hosts), {{"CustomId", "honest"}, {"CreateAccount", true}}, Crowding,
+                        "20 hosts that keep connections alive");
     crowds.clear();
-
-    EXPECT_THAT(statuses, testing::Each(200));
-    EXPECT_THAT(seconds, testing::Each(testing::Lt(std::chrono::duration<double>(Prompt).count())))
-        << fmt::format("{:.3f}", fmt::join(seconds, " "));
     EXPECT_GT(opened, Hosts * figures.connectionsPerHost) << "the crowd opened all it wanted, and again what was cut";
 }
 
 TEST(ListenerTest, AnHonestPlayerSignsInPromptlyWhileCrowdsOpenConnectionsAndNeverAsk) {
     const ListenerLimits figures;
     AllowManyFiles();
-    constexpr auto Crowding = 40s, SignIns = 5s, Prompt = 3s;
+    constexpr auto Crowding = 40s;
     struct Crowd {
         const char* what;
         std::string listen;
@@ -270,9 +272,7 @@ TEST(ListenerTest, AnHonestPlayerSignsInPromptlyWhileCrowdsOpenConnectionsAndNev
     for (int host = 2; host < 52; ++host) ipv4.push_back(Host(host));
     const std::vector<std::string> line = HostsOfOneLine("2001:db8:56:1", 64);
     const std::string otherLine = "2001:db8:56:200::1";
-    std::vector<std::string> added = line;
-    added.push_back(otherLine);
-    const LoopbackAddresses addresses(added);
+    const LoopbackAddresses addresses(line, otherLine);
     const std::vector<Crowd> crowds{
         {"50 hosts, bare TCP", "127.0.0.1", ipv4, false, Host(52)},
         {"50 hosts, TLS without a request", "127.0.0.1", ipv4, true, Host(52)},
@@ -282,7 +282,7 @@ TEST(ListenerTest, AnHonestPlayerSignsInPromptlyWhileCrowdsOpenConnectionsAndNev
     std::string skipped;
     for (const Crowd& test : crowds) {
         if (test.listen == "::1" && !addresses.IsAdded()) {
-            skipped = fmt::format("{}: not tried, since 2001:db8:: addresses cannot be added to lo here", test.what);
+            skipped = fmt::format("{}: not tried, since {}", test.what, LoopbackAddresses::NotAdded);
             continue;
         }
         TestServer server({.loopbackIsOwn = false}, {}, test.listen);
@@ -324,26 +324,8 @@ TEST(ListenerTest, AnHonestPlayerSignsInPromptlyWhileCrowdsOpenConnectionsAndNev
         std::vector<std::jthread> threads;  // Each ends at the end of the case, however it ends.
         for (const std::string& host : test.hosts) threads.emplace_back(crowd, host);
 
-        std::vector<int> statuses;
-        std::vector<double> seconds;
-        const auto start = Clock::now();
-        for (auto at = start + SignIns; at <= start + Crowding; at += SignIns) {
-            std::this_thread::sleep_until(at);
-            RemotePlayer again = server.Visitor();  // a new one each time, and so a new connection
-            again.sourceAddress = test.honest;
-            const auto asked = Clock::now();
-            try {
-                statuses.push_back(again.Send("POST /account/LoginWithCustomID", login).status);
-            } catch (const std::runtime_error&) {
-                statuses.push_back(0);  // not answered within the game's own time-out
-            }
-            seconds.push_back(std::chrono::duration<double>(Clock::now() - asked).count());
-        }
+        ExpectPromptSignIns(server, test.honest, login, Crowding, test.what);
         threads.clear();
-
-        EXPECT_THAT(statuses, testing::Each(200)) << test.what;
-        EXPECT_THAT(seconds, testing::Each(testing::Lt(std::chrono::duration<double>(Prompt).count())))
-            << test.what << ": " << fmt::format("{:.3f}", fmt::join(seconds, " "));
         EXPECT_GT(opened, test.hosts.size() * figures.connectionsPerHost) << test.what << ": all it wanted, and more";
     }
     if (!skipped.empty()) GTEST_SKIP() << skipped;

@@ -118,13 +118,10 @@ TEST(StorageBudgetTest, AHostThatFloodsTheServerWithMapsStopsAtItsBudgetAndOther
 
 TEST(StorageBudgetTest, TheHostsOfOneHomeLineTogetherStopAtAFewHostsBudget) {
     // 16 /64s of one /56, each of which would be given a host's budget if it counted as a host of its own.
-    std::vector<std::string> line;
-    for (int i = 0; i < 16; ++i) line.push_back(fmt::format("2001:db8:58:1{:02x}::1", i));
+    const std::vector<std::string> line = HostsOfOneLine("2001:db8:58:1", 16);
     const std::string otherLine = "2001:db8:58:200::1";
-    std::vector<std::string> added = line;
-    added.push_back(otherLine);
-    const LoopbackAddresses addresses(added);
-    if (!addresses.IsAdded()) GTEST_SKIP() << "2001:db8:: addresses cannot be added to lo here";
+    const LoopbackAddresses addresses(line, otherLine);
+    if (!addresses.IsAdded()) GTEST_SKIP() << LoopbackAddresses::NotAdded;
     TestServer server({.loopbackIsOwn = false}, {}, "::1");
 
     const uintmax_t before = FolderBytes(server.DataPath());

@@ -13,6 +13,12 @@ LoopbackAddresses::LoopbackAddresses(std::vector<std::string> givenAddresses) : 
     if (!isAdded) Run("del");  // whichever were added before one failed
 }
 
+LoopbackAddresses::LoopbackAddresses(std::vector<std::string> hosts, const std::string& beside)
+    : LoopbackAddresses([&] {
+          hosts.push_back(beside);
+          return std::move(hosts);
+      }()) {}
+
 LoopbackAddresses::~LoopbackAddresses() {
     if (isAdded) Run("del");
 }
@@ -26,4 +32,10 @@ bool LoopbackAddresses::Run(const char* operation) const {
         fmt::print(batch, "addr {} {}/128 dev lo{}\n", operation, address,
                    std::string_view(operation) == "add" ? " nodad" : "");
     return pclose(batch) == 0;
+}
+
+std::vector<std::string> HostsOfOneLine(std::string_view line, int count) {
+    std::vector<std::string> hosts;
+    for (int i = 0; i < count; ++i) hosts.push_back(fmt::format("{}{:02x}::1", line, i));
+    return hosts;
 }

@@ -323,13 +323,10 @@ TEST(RoomShareTest, TheRoomsOfOneHostLeaveRoomForOtherHosts) {
 
 TEST(RoomShareTest, TheRoomsOfOneHomeLineLeaveRoomForOtherLines) {
     // 20 /64s of one /56, which would open all 200 rooms if each counted as a host of its own.
-    std::vector<std::string> line;
-    for (int i = 0; i < 20; ++i) line.push_back(fmt::format("2001:db8:57:1{:02x}::1", i));
+    const std::vector<std::string> line = HostsOfOneLine("2001:db8:57:1", 20);
     const std::string otherLine = "2001:db8:57:200::1";
-    std::vector<std::string> added = line;
-    added.push_back(otherLine);
-    const LoopbackAddresses addresses(added);
-    if (!addresses.IsAdded()) GTEST_SKIP() << "2001:db8:: addresses cannot be added to lo here";
+    const LoopbackAddresses addresses(line, otherLine);
+    if (!addresses.IsAdded()) GTEST_SKIP() << LoopbackAddresses::NotAdded;
     TestServer server({.loopbackIsOwn = false}, {}, "::1");
 
     int opened = 0;
