@@ -371,6 +371,29 @@ TEST_F(ServerTest, TextsAreCheckedAsTheyRead) {
     EXPECT_THAT(Column(ben.Do("GET /v1/maps/search/" + Url::Escape("straße")), "Id"), ElementsAre(map));
 }
 
+TEST_F(ServerTest, DigitsStandForLettersOnlyInAWord) {
+    // A score, a room number or a year is a number; digits and signs among letters spell the word they hide.
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"I scored 455 points", true},
+        {"Room 455 is full", true},
+        {"7175 points!", true},
+        {"$5 for 1 swing", true},
+        {"a55", false},
+        {"sh1t", false},
+        {"$hit", false},
+        {"b1tch", false},
+        {"you @ss", false},
+        {"5h17", false},
+    };
+    for (const auto& [text, allowed] : cases) {
+        RemotePlayer player = server.Player();
+        EXPECT_EQ(player.Do("POST /v1/moderation/check", {{"Text", text}})["Allowed"], allowed) << text;
+        EXPECT_EQ(player.Send("POST /v1/maps", RemotePlayer::MapUpload(NewGuid(), text, Public)).status,
+                  allowed ? 200 : 400)
+            << text;
+    }
+}
+
 TEST_F(ServerTest, TheChatTierFollowsAnAgeThatIsGivenOnce) {
     EXPECT_FALSE(ada.Do("GET /v1/chat/access").contains("ChatTier"));
     const int thisMonth = MonthNumber(ServerOptions().clock());
