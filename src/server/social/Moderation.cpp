@@ -1,5 +1,6 @@
 #include "server/social/Moderation.h"
 
+#include "backend/dto/RequestRules.h"
 #include "core/HiddenCharacters.h"
 #include "core/Unicode.h"
 #include "core/json/ContentNode.h"
@@ -104,6 +105,9 @@ VelmoraShared::DTOs::TextModerationResponse Moderation::Check(std::string_view s
     return {true};
 }
 
+/// Held to the longest name's limit as it reads before it is checked.
 bool Moderation::AllowsName(std::string_view name) const {
-    return !Unicode::HoldsHiddenCharacters(name) && !Unicode::IsBlankAsShown(name) && Check(name).Allowed;
+    using VelmoraShared::Validation::PlayerTextLimits::DisplayNameMaxLength;
+    return !Unicode::HoldsHiddenCharacters(name) && !Unicode::IsBlankAsShown(name) &&
+           Unicode::ReadsWithin(name, DisplayNameMaxLength) && Check(name).Allowed;
 }
