@@ -394,6 +394,29 @@ TEST_F(ServerTest, DigitsStandForLettersOnlyInAWord) {
     }
 }
 
+TEST_F(ServerTest, NamesStoredUnderTheFormerKeyAreTakenAfterARestart) {
+    // As a server left them before names were read in their compatibility form; the last two now read alike.
+    const std::vector<std::string> stored{"Ａｄｍｉｎ", "Jose\u0301", "𝐀crobat", "ＢＯＢ", "𝐁OB"};
+    std::vector<std::string> owners;
+    server.Store().Write([&](Db& db) {
+        for (const std::string& name : stored) {
+            owners.push_back(Accounts::Create(db));
+            db.Execute("UPDATE accounts SET name = ?, name_key = ? WHERE id = ?",
+                       {name, Accounts::FormerNameKey(name), owners.back()});
+        }
+    });
+    server.Stop();
+    server.Start();
+
+    for (const char* claim : {"Admin", "José", "Acrobat", "bob"}) {
+        RemotePlayer player = server.Player();
+        EXPECT_EQ(player.Send("PATCH /v1/players/displayname", {{"DisplayName", claim}}).status, 409) << claim;
+    }
+    server.Store().Read([&](Db& db) {
+        for (size_t i = 0; i < stored.size(); ++i) EXPECT_EQ(Accounts::DisplayName(db, owners[i]), stored[i]);
+    });
+}
+
 TEST_F(ServerTest, TheChatTierFollowsAnAgeThatIsGivenOnce) {
     EXPECT_FALSE(ada.Do("GET /v1/chat/access").contains("ChatTier"));
     const int thisMonth = MonthNumber(ServerOptions().clock());
