@@ -35,8 +35,8 @@ void RenewNameKeys(Database& database) {
             Log::Info("Brought {} stored name keys into the current form", stale.size() - alike.size());
         if (!alike.empty())
             Log::Warning(
-                "{} names read as another account's and keep their former keys; their owners keep them, and "
-                "nobody else may claim them: {}",
-                alike.size(), fmt::join(alike, ", "));
+                "Stored names that read as another account's keep their former keys and their owners, and "
+                "nobody else may claim them. Accounts: {}",
+                fmt::join(alike, ", "));
     });
 }
