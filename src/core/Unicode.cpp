@@ -99,6 +99,10 @@ std::string ReadingForm(std::string_view text) {
     return Normalized(icu::Normalizer2::getNFKCCasefoldInstance, text);
 }
 
+bool ReadsWithin(std::string_view text, int maxUtf16Length) {
+    return Utf16Length(ReadingForm(text)) <= MostReadingGrowth * maxUtf16Length;
+}
+
 void SortByName(std::vector<std::string>& names) {
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale::getRoot(), status));

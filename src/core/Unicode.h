@@ -40,6 +40,13 @@ std::string CompatibilityForm(std::string_view text);
 /// so do "Maße" and "MASSE".
 std::string ReadingForm(std::string_view text);
 
+/// How many times its limit a text may be as it reads. Whatever checks a text as it reads costs by that length, and
+/// one character may read as eighteen.
+constexpr int MostReadingGrowth = 2;
+
+/// Whether the text as it reads keeps within `MostReadingGrowth` times the limit, in UTF-16 code units.
+bool ReadsWithin(std::string_view text, int maxUtf16Length);
+
 /// Sorts as a reader expects: "apple" before "Banana", "Ärger" before "Zoo".
 void SortByName(std::vector<std::string>& names);
 

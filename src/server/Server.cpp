@@ -1,5 +1,6 @@
 #include "server/Server.h"
 
+#include "server/accounts/NameKeyRenewal.h"
 #include "server/maps/StorageBudget.h"
 
 void AddAllEndpoints(Router& router, AuthCodeVerifier verifier, const Moderation& moderation, ShopFeed& shop,
@@ -23,6 +24,7 @@ Server::Server(ServerOptions given)
       shop(options.dataFolder),
       rooms(options.dataFolder, options.listen, options.port, database, moderation, options.clock),
       router(database, options.clock, options.peers) {
+    RenewNameKeys(database);
     AddAllEndpoints(router, options.verifyAuthCode, moderation, shop, rooms);
     const auto certificate = Certificate::LoadOrCreate(options.dataFolder, {options.listen, options.publicHost});
     listener.emplace(options.listen, options.port, certificate,

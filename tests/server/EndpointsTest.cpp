@@ -371,6 +371,52 @@ TEST_F(ServerTest, TextsAreCheckedAsTheyRead) {
     EXPECT_THAT(Column(ben.Do("GET /v1/maps/search/" + Url::Escape("straße")), "Id"), ElementsAre(map));
 }
 
+TEST_F(ServerTest, DigitsStandForLettersOnlyInAWord) {
+    // A score, a room number or a year is a number; digits and signs among letters spell the word they hide.
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"I scored 455 points", true},
+        {"Room 455 is full", true},
+        {"7175 points!", true},
+        {"$5 for 1 swing", true},
+        {"a55", false},
+        {"sh1t", false},
+        {"$hit", false},
+        {"b1tch", false},
+        {"you @ss", false},
+        {"5h17", false},
+    };
+    for (const auto& [text, allowed] : cases) {
+        RemotePlayer player = server.Player();
+        EXPECT_EQ(player.Do("POST /v1/moderation/check", {{"Text", text}})["Allowed"], allowed) << text;
+        EXPECT_EQ(player.Send("POST /v1/maps", RemotePlayer::MapUpload(NewGuid(), text, Public)).status,
+                  allowed ? 200 : 400)
+            << text;
+    }
+}
+
+TEST_F(ServerTest, NamesStoredUnderTheFormerKeyAreTakenAfterARestart) {
+    // As a server left them before names were read in their compatibility form; the last two now read alike.
+    const std::vector<std::string> stored{"Ａｄｍｉｎ", "Jose\u0301", "𝐀crobat", "ＢＯＢ", "𝐁OB"};
+    std::vector<std::string> owners;
+    server.Store().Write([&](Db& db) {
+        for (const std::string& name : stored) {
+            owners.push_back(Accounts::Create(db));
+            db.Execute("UPDATE accounts SET name = ?, name_key = ? WHERE id = ?",
+                       {name, Accounts::FormerNameKey(name), owners.back()});
+        }
+    });
+    server.Stop();
+    server.Start();
+
+    for (const char* claim : {"Admin", "José", "Acrobat", "bob"}) {
+        RemotePlayer player = server.Player();
+        EXPECT_EQ(player.Send("PATCH /v1/players/displayname", {{"DisplayName", claim}}).status, 409) << claim;
+    }
+    server.Store().Read([&](Db& db) {
+        for (size_t i = 0; i < stored.size(); ++i) EXPECT_EQ(Accounts::DisplayName(db, owners[i]), stored[i]);
+    });
+}
+
 TEST_F(ServerTest, TheChatTierFollowsAnAgeThatIsGivenOnce) {
     EXPECT_FALSE(ada.Do("GET /v1/chat/access").contains("ChatTier"));
     const int thisMonth = MonthNumber(ServerOptions().clock());

@@ -44,7 +44,8 @@ bool IsValid(const DTOs::StartRoomRequest& request) {
 }
 
 bool IsValid(const DTOs::TextModerationRequest& request) {
-    return IsGivenAndFits(request.Text, DisplayNameMaxLength) && !Unicode::IsBlankAsShown(request.Text);
+    return IsGivenAndFits(request.Text, DisplayNameMaxLength) && !Unicode::IsBlankAsShown(request.Text) &&
+           Unicode::ReadsWithin(request.Text, DisplayNameMaxLength);
 }
 
 bool IsValid(const DTOs::MergeAccountRequest& request) {

@@ -40,19 +40,23 @@ private:
     std::unique_ptr<icu::RegexPattern> compiled;
 };
 
+/// No pattern may try every way of splitting a long run: the matcher tries each start of the text in turn, and a
+/// start that takes the rest of the run and then gives it back character by character costs the square of its length.
+/// So a run is taken whole from its own start, possessively where nothing after it is of its kind, or a pattern is
+/// found from its fixed end: a domain from its top label, a spoken one from its " dot ".
 struct Rules {
     static constexpr uint32_t AnyCase = UREGEX_CASE_INSENSITIVE;
 
     Pattern Phone{R"((?<!\w)(\+?\d[\d\-\.\s\(\)]{5,}\d)(?!\w))"};
-    Pattern Email{R"([A-Za-z0-9._%+\-]+@[A-Za-z0-9.\-]+\.[A-Za-z]{2,})"};
-    /// No two runs of white space may meet here: the matcher would try every way of sharing the spaces out.
-    Pattern EmailObfuscated{R"([A-Za-z0-9._%+\-]\s*(?:[\(\[]\s*)?at\s*(?:[\)\]]\s*)?[A-Za-z0-9.\-]+)"
+    Pattern Email{R"((?<![A-Za-z0-9._%+\-])[A-Za-z0-9._%+\-]++@[A-Za-z0-9.\-]+\.[A-Za-z]{2,})"};
+    /// No two runs of white space may meet here: the matcher would try every way of sharing the spaces out. The part
+    /// between "at" and "dot" is held to the length of a domain's label, since its letters may be those of "dot".
+    Pattern EmailObfuscated{R"([A-Za-z0-9._%+\-]\s*(?:[\(\[]\s*)?at\s*(?:[\)\]]\s*)?[A-Za-z0-9.\-]{1,63})"
                             R"(\s*(?:[\(\[]\s*)?dot\s*(?:[\)\]]\s*)?[A-Za-z]{2})",
                             AnyCase};
     Pattern UrlWithScheme{R"(\b(?:https?://|www\.)\S+)", AnyCase};
-    Pattern BareDomain{R"(\b[A-Za-z0-9\-]+(?:\.[A-Za-z0-9\-]+)*\.(?:com|net|org|io|co|gg|tv|me|app|dev|xyz|gl|link)\b)",
-                       AnyCase};
-    Pattern SpokenDomain{R"(\b[A-Za-z0-9\-]+\s+dot\s+(?:com|net|org|io|co)\b)", AnyCase};
+    Pattern BareDomain{R"((?<=[A-Za-z0-9\-]\.)(?:com|net|org|io|co|gg|tv|me|app|dev|xyz|gl|link)\b)", AnyCase};
+    Pattern SpokenDomain{R"((?<=[A-Za-z0-9\-])\s+dot\s+(?:com|net|org|io|co)\b)", AnyCase};
     Pattern Handle{R"((?<![\w.@])@[A-Za-z0-9_]{2,30}\b)"};
     Pattern StreetAddress{R"(\b\d{1,5}\s+([A-Za-z0-9]+\s+){0,3}(St|Street|Ave|Avenue|Rd|Road|Blvd|Boulevard|Way|Dr|)"
                           R"(Drive|Ln|Lane|Ct|Court|Pl|Place|Sq|Square|Hwy|Highway)\.?\b)",

@@ -25,9 +25,10 @@ std::string Create(Db& db);
 std::optional<std::string> DisplayName(Db& db, const std::string& accountId);
 /// Names that read alike share a key, which is unique: names that differ only in letter case, in the kind of space, by
 /// characters that show nothing, or in their compatibility normal form ("Ａｄｍｉｎ", "𝐀dmin" and "Admin"; "José" with
-/// its accent precomposed or combining). A key stored before a rule was added stays as it was.
+/// its accent precomposed or combining). A server renews the stored keys at its start (`RenewNameKeys`).
 std::string NameKey(std::string_view displayName);
-/// The key as it was made before names were read in their compatibility form, which older rows still hold.
+/// The key as it was made before names were read in their compatibility form, which a stored name still holds where
+/// it reads as another's.
 std::string FormerNameKey(std::string_view displayName);
 /// By either key, the current one first.
 std::optional<std::string> FindByName(Db& db, std::string_view displayName);

@@ -12,6 +12,14 @@ namespace {
 constexpr size_t LongestMessageId = 64;
 /// As many as a chat panel keeps.
 constexpr size_t TranscriptLength = 100;
+/// Of the short code that a player's settings give a line, such as "de".
+constexpr size_t LanguageCodeLength = 2;
+
+/// Whether the line's echo fits into a datagram in whichever language it is given: the room's, or the sender's.
+bool FitsIntoEcho(ChatMessage message, const std::string& roomLanguage) {
+    message.Language = std::string(std::max(roomLanguage.size(), LanguageCodeLength), ' ');
+    return RoomCodec::TryEncode(ToClient::ChatMessage{message}).has_value();
+}
 
 auto FindLine(const LiveRoom& room, const std::string& messageId) {
     return std::ranges::find(room.transcript, messageId, &ChatMessage::MessageId);
@@ -35,9 +43,11 @@ void RoomChat::Say(RoomMember& sender, Kind kind, const std::string& messageId, 
     if (!sender.chatLines.TryTake(now)) return Failure(line, RateLimited)();
     if (kind == Kind::Canned && !CannedChatCatalog::IsApprovedCannedMessage(text))
         return Failure(line, InvalidCanned)();
-    if (Unicode::IsBlankAsShown(text) || Unicode::Utf16Length(text) > ChatMessage::MaxLength)
+    // What could never be relayed is refused before it takes the checks' time, which all rooms share.
+    if (Unicode::IsBlankAsShown(text) || Unicode::Utf16Length(text) > ChatMessage::MaxLength ||
+        !Unicode::ReadsWithin(text, ChatMessage::MaxLength) || !FitsIntoEcho(line.message, line.room->facts->language))
         return Failure(line, DeliveryFailed)();
-    if (!checks.Add([this, line] { return Check(line); })) Failure(line, ServiceUnavailable)();
+    if (!checks.Add([this, line] { return Check(line); }, line.room->facts->id)) Failure(line, ServiceUnavailable)();
 }
 
 /// Off the rooms' thread. Tiers are looked up for each line, since a player's age may become known in the room.

@@ -53,6 +53,7 @@ private:
     LinkServer& link;
     IChatAuthority& authority;
     const Translator translator;
-    Errands checks{256};
+    /// By room, so that a crowd in one room holds up no other room's lines; each may have this many waiting.
+    Errands checks{64};
     Errands translations{16};
 };

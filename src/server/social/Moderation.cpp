@@ -1,5 +1,6 @@
 #include "server/social/Moderation.h"
 
+#include "backend/dto/RequestRules.h"
 #include "core/HiddenCharacters.h"
 #include "core/Unicode.h"
 #include "core/json/ContentNode.h"
@@ -10,16 +11,34 @@
 
 namespace {
 
-/// The letter that a digit or sign stands in for.
-char Unmask(char c) {
-    constexpr std::string_view Masks = "013457@$";
-    constexpr std::string_view Letters = "oieastas";
-    const size_t at = Masks.find(c);
-    return at == Masks.npos ? c : Letters[at];
-}
-
 bool IsWordCharacter(UChar32 c) {
     return u_isalpha(c) || (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0;
+}
+
+constexpr std::u16string_view Masks = u"013457@$";
+constexpr std::u16string_view MaskedLetters = u"oieastas";
+
+bool IsMask(UChar32 c) {
+    return c < 0x80 && Masks.find(static_cast<char16_t>(c)) != Masks.npos;
+}
+
+/// With the letter that a digit or sign stands in for, within a run of letters, digits and signs that holds a letter:
+/// "a55" and "$hit" are words, "455" is a number.
+std::string Unmasked(std::string_view text) {
+    icu::UnicodeString units = icu::UnicodeString::fromUTF8(text);
+    const auto isRunPart = [](UChar32 c) { return IsMask(c) || IsWordCharacter(c); };
+    for (int start = 0; start < units.length();) {
+        int end = start;
+        bool holdsLetter = false;
+        for (; end < units.length() && isRunPart(units.char32At(end)); end = units.moveIndex32(end, 1))
+            holdsLetter = holdsLetter || u_isalpha(units.char32At(end));
+        for (int i = start; holdsLetter && i < end; ++i) {
+            if (IsMask(units[i])) units.setCharAt(i, MaskedLetters[Masks.find(units[i])]);
+        }
+        start = end > start ? end : units.moveIndex32(end, 1);
+    }
+    std::string utf8;
+    return units.toUTF8String(utf8);
 }
 
 std::string ReadingFormOf(const icu::UnicodeString& text) {
@@ -82,12 +101,13 @@ VelmoraShared::DTOs::TextModerationResponse Moderation::Check(std::string_view s
         Unicode::CompatibilityForm(Unicode::WithoutHiddenCharacters(Unicode::WithPlainSpaces(sent)));
     const PiiCheckResult personal = PiiPatterns::CheckAsRead(sent);
     if (personal.IsFlagged) return {false, std::string(PiiPatterns::ToCategoryString(personal.Category)), 1};
-    std::string unmasked = shown;
-    std::ranges::transform(unmasked, unmasked.begin(), Unmask);
-    if (HoldsBlockedWord(shown) || HoldsBlockedWord(unmasked)) return {false, "profanity", 1};
+    if (HoldsBlockedWord(shown) || HoldsBlockedWord(Unmasked(shown))) return {false, "profanity", 1};
     return {true};
 }
 
+/// Held to the longest name's limit as it reads before it is checked.
 bool Moderation::AllowsName(std::string_view name) const {
-    return !Unicode::HoldsHiddenCharacters(name) && !Unicode::IsBlankAsShown(name) && Check(name).Allowed;
+    using VelmoraShared::Validation::PlayerTextLimits::DisplayNameMaxLength;
+    return !Unicode::HoldsHiddenCharacters(name) && !Unicode::IsBlankAsShown(name) &&
+           Unicode::ReadsWithin(name, DisplayNameMaxLength) && Check(name).Allowed;
 }

@@ -10,7 +10,8 @@ class Moderation {
 public:
     Moderation();
 
-    /// The category of a refused text is a personal-information one, or "profanity".
+    /// The category of a refused text is a personal-information one, or "profanity". The check costs by the length of
+    /// the text as it reads, to which the caller holds it first (`Unicode::ReadsWithin`).
     VelmoraShared::DTOs::TextModerationResponse Check(std::string_view text) const;
 
     /// A name may not hold hidden characters either, by the rule of display names, nor show as blank.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <random>
 
 #include "core/Files.h"
@@ -240,6 +241,37 @@ TEST_F(RoomsTest, TranslatesWhatWasSaidWhenATranslatorIsSet) {
     server.Start();
     EXPECT_EQ(translate(), "en-es: Good swing");
     EXPECT_EQ(annsAccount.Send(room.Route("POST", "/join")).status, Status::NotFound);
+}
+
+TEST_F(RoomsTest, LinesThatGrowAsTheyReadHoldUpNoOtherRoomsChat) {
+    constexpr int CrowdPerRoom = 15;
+    constexpr int Seconds = 12;
+    GiveBirthYear(annsAccount, AdultYear);
+    GiveBirthYear(bobsAccount, AdultYear);
+    EnterBoth();
+    // 390 squared "a.m." fit as sent, and read as 1,560 characters.
+    std::string grown;
+    for (int i = 0; i < 390; ++i) grown += "\u33C2";
+    std::deque<RoomBot> crowd;
+    for (int rooms = 0; rooms < 2; ++rooms) {
+        RemotePlayer creator = server.Player();
+        const OpenRoom other(creator);
+        for (int i = 0; i < CrowdPerRoom; ++i) {
+            RemotePlayer account = server.Player();
+            GiveBirthYear(account, AdultYear);
+            crowd.emplace_back().Enter(other.port, other.TokenFor(account));
+        }
+    }
+
+    for (int second = 0; second < Seconds; ++second) {
+        const double start = RoomBot::Now();
+        for (RoomBot& bot : crowd) bot.Say(grown);
+        const std::string plain = ann.Say("Nice swing");
+        EXPECT_TRUE(RoomBot::WaitUntil(
+            [&] { return std::ranges::find(bob.chat, plain, &ChatMessage::MessageId) != bob.chat.end(); }, 1.0))
+            << "second " << second;
+        RoomBot::WaitUntil([] { return false; }, std::max(0.0, 1 - (RoomBot::Now() - start)));
+    }
 }
 
 TEST_F(RoomsTest, EveryChatLineArrivesOnceOverABadNetwork) {
