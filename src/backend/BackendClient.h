@@ -84,8 +84,10 @@ public:
         std::function<void(const Responses::OwnedMapResponse&)> onChangedElsewhere = {});
     Answer<Responses::MapWriteResponse> UpdateMap(const std::string& mapId, const DTOs::UpdateMapRequest& request);
     Answer<Responses::MapWriteResponse> UpdateMapVisibility(const std::string& mapId, MapVisibility visibility);
-    /// True also when it was gone already.
-    Task<bool> DeleteMap(const std::string& mapId);
+    /// True also when it was gone already, and when the server kept the map because `baseRevision` is no longer the
+    /// latest: `onChangedElsewhere` then runs with the map as the server has it.
+    Task<bool> DeleteMap(const std::string& mapId, std::optional<int> baseRevision = {},
+                         std::function<void(const Responses::OwnedMapResponse&)> onChangedElsewhere = {});
     void AdminRemoveMap(const std::string& mapId);
     /// The cursor is the sort key and the id of the last map of the page before.
     List<Responses::MapResponse> GetRecentMaps(std::optional<UtcTime> cursorDate = {},

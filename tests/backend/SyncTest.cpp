@@ -30,6 +30,31 @@ protected:
         return level.MapId;
     }
 
+    static void AddBar(Device& device, const std::string& id, float height) {
+        ASSERT_TRUE(Await(device.stores.level.LoadCustomMapAsync(id)));
+        LevelData level = device.stores.level.LevelData();
+        level.BarTransforms.push_back({.PosY = height});
+        device.stores.maps.SaveMap(level, device.stores.maps.GetEntry(id)->Name);
+        device.stores.maps.SaveCover(id, SmallCover());
+    }
+
+    static std::vector<float> HeightsOf(const LevelData& level) {
+        std::vector<float> bars;
+        for (const auto& bar : level.BarTransforms) bars.push_back(bar.PosY);
+        std::ranges::sort(bars);
+        return bars;
+    }
+
+    /// The heights of each visible map's bars, as the device holds them.
+    static std::vector<std::vector<float>> BarsOn(Device& device) {
+        std::vector<std::vector<float>> maps;
+        for (const auto& entry : device.stores.maps.GetVisibleEntries()) {
+            EXPECT_TRUE(Await(device.stores.level.LoadCustomMapAsync(entry->MapId)));
+            maps.push_back(HeightsOf(device.stores.level.LevelData()));
+        }
+        return maps;
+    }
+
     static std::vector<float> Heights(Device& device) {
         std::vector<float> heights;
         for (const auto& entry : device.stores.maps.GetVisibleEntries()) {
@@ -85,6 +110,24 @@ protected:
             std::ranges::sort(bars);
         }
         return maps;
+    }
+
+    /// Syncs as a quit does, and ends the game as soon as the server has taken its first upload: what the device
+    /// wrote afterwards is lost, as it is to a game killed then, and the next start reads the library from its files.
+    void QuitCutShortAfterItsUpload(Device& device) {
+        using std::filesystem::copy_options::recursive;
+        const std::filesystem::path files = device.folder / "LocalData";
+        const TemporaryFolder atUpload;
+        std::atomic<bool> isTaken = false;
+        server.RewriteAnswers("POST /v1/maps", [&](Reply&) {
+            if (!isTaken.exchange(true)) std::filesystem::copy(files, atUpload.Path(), recursive);
+        });
+        SyncMaps(device);
+        server.RewriteAnswers("POST /v1/maps");
+        ASSERT_TRUE(isTaken) << "The map was uploaded";
+        std::filesystem::remove_all(files);
+        std::filesystem::copy(atUpload.Path(), files, recursive);
+        device.stores.maps.Unload();
     }
 
     Device& phone = Start(Install("shared"));
@@ -145,13 +188,7 @@ TEST_F(SyncTest, TwoDevicesThatSaveOneMapAndQuitTogetherBothKeepTheirEdit) {
     const std::string id = SaveMap(phone, 1);
     SyncMaps(phone);
     SyncMaps(tablet);
-    for (auto [device, height] : {std::pair(&phone, 2.0f), {&tablet, 3.0f}}) {
-        ASSERT_TRUE(Await(device->stores.level.LoadCustomMapAsync(id)));
-        LevelData level = device->stores.level.LevelData();
-        level.BarTransforms.push_back({.PosY = height});
-        device->stores.maps.SaveMap(level, "Bars");
-        device->stores.maps.SaveCover(id, SmallCover());
-    }
+    for (auto [device, height] : {std::pair(&phone, 2.0f), {&tablet, 3.0f}}) AddBar(*device, id, height);
     // Both lists leave the server before it takes either upload.
     std::atomic<int> listsSent = 0;
     server.RewriteAnswers("GET /v1/maps/mine", [&](Reply&) { ++listsSent; });
@@ -167,6 +204,100 @@ TEST_F(SyncTest, TwoDevicesThatSaveOneMapAndQuitTogetherBothKeepTheirEdit) {
     }
     EXPECT_THAT(BarsInTheCloud(), UnorderedElementsAre(ElementsAre(1, 2), ElementsAre(1, 3)));
     for (Device* device : {&phone, &tablet}) EXPECT_EQ(device->stores.maps.GetVisibleEntries().size(), 2);
+}
+
+namespace {
+
+/// The phone deletes a map that both devices hold at its first revision; the tablet adds a bar to it.
+enum class DeletionRace { EditFirst, EditBetweenListAndDeletion, DeletionFirst, DeletionWhileServerIsDown };
+
+std::string NameOfRace(const testing::TestParamInfo<DeletionRace>& race) {
+    constexpr std::array names{"EditFirst", "EditBetweenListAndDeletion", "DeletionFirst", "DeletionWhileServerIsDown"};
+    return names.at(static_cast<size_t>(race.param));
+}
+
+class EditAgainstDeletionTest : public SyncTest, public testing::WithParamInterface<DeletionRace> {
+protected:
+    void EditOnTablet(const std::string& id) {
+        AddBar(tablet, id, 2);
+        SyncMaps(tablet);
+    }
+};
+
+}  // namespace
+
+TEST_P(EditAgainstDeletionTest, TheEditBeatsTheDeletionFromADeviceThatNeverSawIt) {
+    const std::string id = SaveMap(phone, 1);
+    SyncMaps(phone);
+    SyncMaps(tablet);
+    ASSERT_THAT(Heights(tablet), ElementsAre(1));
+    phone.stores.maps.DeleteMap(id);
+    switch (GetParam()) {
+        case DeletionRace::EditFirst:
+            EditOnTablet(id);
+            SyncMaps(phone);
+            break;
+        case DeletionRace::EditBetweenListAndDeletion: {
+            // The phone's list is the one from before the edit.
+            Reply before;
+            server.RewriteAnswers("GET /v1/maps/mine", [&](Reply& list) { before = list; });
+            cloud.Do("GET /v1/maps/mine");
+            server.RewriteAnswers("GET /v1/maps/mine");
+            EditOnTablet(id);
+            server.RewriteAnswers("GET /v1/maps/mine", [&](Reply& list) { list = before; });
+            SyncMaps(phone);
+            server.RewriteAnswers("GET /v1/maps/mine");
+            break;
+        }
+        case DeletionRace::DeletionFirst:
+            SyncMaps(phone);
+            EditOnTablet(id);
+            break;
+        case DeletionRace::DeletionWhileServerIsDown:
+            server.Stop();
+            SyncMaps(phone);
+            server.Start();
+            EditOnTablet(id);
+            SyncMaps(phone);
+            break;
+    }
+    for (int start = 0; start < 2; ++start) {
+        for (Device* device : {&phone, &tablet}) SyncMaps(*device);
+    }
+    EXPECT_THAT(BarsInTheCloud(), ElementsAre(ElementsAre(1, 2)));
+    for (Device* device : {&phone, &tablet}) EXPECT_THAT(BarsOn(*device), ElementsAre(ElementsAre(1, 2)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachOrder, EditAgainstDeletionTest,
+                         testing::Values(DeletionRace::EditFirst, DeletionRace::EditBetweenListAndDeletion,
+                                         DeletionRace::DeletionFirst, DeletionRace::DeletionWhileServerIsDown),
+                         NameOfRace);
+
+TEST_F(SyncTest, AMapWhoseQuitsWereCutShortAfterTheirUploadStaysOneMapWithEveryBar) {
+    const std::string id = SaveMap(phone, 1);
+    QuitCutShortAfterItsUpload(phone);  // its first upload
+    AddBar(phone, id, 2);
+    QuitCutShortAfterItsUpload(phone);
+    AddBar(phone, id, 3);
+    for (int start = 0; start < 2; ++start) {
+        for (Device* device : {&phone, &tablet}) SyncMaps(*device);
+    }
+    EXPECT_THAT(BarsInTheCloud(), ElementsAre(ElementsAre(1, 2, 3)));
+    for (Device* device : {&phone, &tablet}) {
+        EXPECT_THAT(BarsOn(*device), ElementsAre(ElementsAre(1, 2, 3)));
+        EXPECT_EQ(device->stores.maps.GetVisibleEntries().at(0)->Name, "Bars");
+    }
+}
+
+TEST_F(SyncTest, AMapDeletedAfterAQuitCutShortAfterItsUploadIsDeletedEverywhere) {
+    const std::string id = SaveMap(phone, 1);
+    SyncMaps(phone);
+    AddBar(phone, id, 2);
+    QuitCutShortAfterItsUpload(phone);
+    phone.stores.maps.DeleteMap(id);
+    for (Device* device : {&phone, &tablet}) SyncMaps(*device);
+    EXPECT_THAT(cloud.Do("GET /v1/maps/mine"), IsEmpty());
+    for (Device* device : {&phone, &tablet}) EXPECT_THAT(device->stores.maps.GetAllEntries(), IsEmpty());
 }
 
 TEST_F(SyncTest, AMapWhoseUploadWentUnansweredIsSentAgainWithoutACopy) {

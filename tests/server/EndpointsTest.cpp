@@ -124,6 +124,27 @@ TEST_F(ServerTest, AnUploadFromARevisionThatIsNoLongerTheLatestIsRefusedWithTheL
     EXPECT_EQ(ada.Do("POST /v1/maps", upload)["Revision"], 4);
 }
 
+TEST_F(ServerTest, ADeletionFromARevisionThatIsNoLongerTheLatestIsRefusedAndTheMapStays) {
+    json upload = RemotePlayer::MapUpload("edited", "First", Private);
+    ada.Do("POST /v1/maps", upload);
+    upload["Name"] = "Second";
+    ada.Do("POST /v1/maps", upload);
+    const HttpResponse refused = ada.Send("DELETE /v1/maps/edited?baseRevision=1");
+    ASSERT_EQ(refused.status, 412);
+    const json latest = json::parse(refused.body);
+    EXPECT_EQ(latest["Id"], "edited");
+    EXPECT_EQ(latest["Name"], "Second");
+    EXPECT_EQ(latest["Revision"], 2);
+    for (const char* unreadable : {"-1", "x", "99999999999"})
+        EXPECT_EQ(ada.Send("DELETE /v1/maps/edited?baseRevision=" + std::string(unreadable)).status, 400);
+    EXPECT_EQ(ada.Do("GET /v1/maps/mine").size(), 1);
+    EXPECT_TRUE(ada.Send("DELETE /v1/maps/edited?baseRevision=2").IsSuccess());
+    const std::string older = ada.AddMap("Older game");
+    ada.Do("POST /v1/maps", RemotePlayer::MapUpload(older, "Edited", Private));
+    EXPECT_TRUE(ada.Send("DELETE /v1/maps/" + older).IsSuccess()) << "An older game names no revision";
+    EXPECT_EQ(ada.Do("GET /v1/maps/mine").size(), 0);
+}
+
 TEST_F(ServerTest, EveryRouteThatTakesACoverTakesOnlyOneStillWebPPictureOfACoversSize) {
     using namespace std::string_literals;
     // A lossy WebP gives its size in the frame header, 14 bits a side, after the start code 9d 01 2a.

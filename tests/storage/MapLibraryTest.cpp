@@ -41,8 +41,8 @@ TEST_F(Libraries, ASavedMapHasAFileAndAnEntryWithTheHashOfItsFullForm) {
     EXPECT_EQ(ReadFile("MapIndex.vlm"),
               R"({"Entries":[{"MapId":"m","Visibility":0,"UpdatedAt":5000,"ContentHash":")" +
                   Sha256Hex(fields + R"(,"LevelAdjustments":null})") +
-                  R"(","SyncedContentHash":"","IsStub":false,"Name":"Tower","RemoteRevision":0,"IsDirty":true,)"
-                  R"("IsDeleted":false}]})");
+                  R"(","SyncedContentHash":"","SentContentHash":"","IsStub":false,"Name":"Tower","RemoteRevision":0,)"
+                  R"("IsDirty":true,"IsDeleted":false}]})");
 }
 
 TEST_F(Libraries, OnlyARealChangeMakesAMapDirtyAndTheNewestIsListedFirst) {
@@ -151,7 +151,8 @@ TEST_F(Libraries, AdoptionIsRepeatedUntilItHasGoneThroughOnce) {
 
 TEST(MapSyncPlanner, DecidesForClosedAndOpenMaps) {
     using enum MapSyncPlanner::MapAction;
-    enum Local { Clean, Dirty, Edited, EditedUnmarked, Stub, DirtyStub };
+    // SentUnheard: edited and sent, and the game ended before it heard the answer.
+    enum Local { Clean, Dirty, Edited, EditedUnmarked, Stub, DirtyStub, SentUnheard };
     struct Case {
         Local local;
         int revision;
@@ -175,19 +176,39 @@ TEST(MapSyncPlanner, DecidesForClosedAndOpenMaps) {
         {Dirty, 3, 3, true, UpdateMetadata, UpdateMetadata},
         {Edited, 3, 3, false, UploadContent, UploadContent},
         {Edited, 0, 5, false, UploadContent, UploadContent},
+        {SentUnheard, 3, 4, false, ConfirmOwnUpload, None},
+        {SentUnheard, 0, 1, false, ConfirmOwnUpload, None},
+        {SentUnheard, 3, 4, true, ForkLocalAndReplaceWithRemote, None},
+        {SentUnheard, 3, 3, false, UploadContent, UploadContent},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(&c - cases.data());
-        const LocalMapEntry local{.ContentHash = c.local == Clean || c.local == Dirty ? "same" : "new",
-                                  .SyncedContentHash = "same",
-                                  .IsStub = c.local == Stub || c.local == DirtyStub,
-                                  .RemoteRevision = c.revision,
-                                  .IsDirty = c.local == Dirty || c.local == Edited || c.local == DirtyStub};
+        const LocalMapEntry local{
+            .ContentHash = c.local == Clean || c.local == Dirty ? "same" : "new",
+            .SyncedContentHash = "same",
+            .SentContentHash = c.local == SentUnheard ? "new" : "",
+            .IsStub = c.local == Stub || c.local == DirtyStub,
+            .RemoteRevision = c.revision,
+            .IsDirty = c.local == Dirty || c.local == Edited || c.local == DirtyStub || c.local == SentUnheard};
         const MapSyncPlanner::OwnedMapResponse listed{.Name = c.serverNameDiffers ? "other" : "",
                                                       .Revision = c.serverRevision.value_or(0)};
         EXPECT_EQ(MapSyncPlanner::Decide(local, c.serverRevision ? &listed : nullptr, false), c.closed);
         EXPECT_EQ(MapSyncPlanner::Decide(local, c.serverRevision ? &listed : nullptr, true), c.open);
     }
+}
+
+TEST(MapSyncPlanner, AnEditMadeOnTheServerAfterTheTombstoneKeepsTheMap) {
+    using enum MapSyncPlanner::DeletedMapAction;
+    const LocalMapEntry tombstone{.RemoteRevision = 2, .IsDirty = true, .IsDeleted = true};
+    const MapSyncPlanner::OwnedMapResponse unchanged{.Revision = 2};
+    const MapSyncPlanner::OwnedMapResponse edited{.Revision = 3};
+    EXPECT_EQ(MapSyncPlanner::DecideDeleted(tombstone, &edited), KeepEditedRemotely);
+    EXPECT_EQ(MapSyncPlanner::DecideDeleted(tombstone, &unchanged), DeleteRemoteThenForget);
+    EXPECT_EQ(MapSyncPlanner::DecideDeleted(tombstone, nullptr), DeleteRemoteThenForget);
+    EXPECT_EQ(MapSyncPlanner::DecideDeleted({.IsDeleted = true}, &edited), ForgetLocally) << "Never uploaded";
+    LocalMapEntry sentUnheard = tombstone;
+    sentUnheard.SentContentHash = "sent";
+    EXPECT_EQ(MapSyncPlanner::DecideDeleted(sentUnheard, &edited), ConfirmOwnUploadThenDelete);
 }
 
 TEST(MapSyncPlanner, OnlyACleanUploadedFavoriteCanHaveBeenDeletedRemotely) {

@@ -78,8 +78,11 @@ Task<std::optional<MapWriteResponse>> WriteMap(ApiClient& api, ApiCall call, std
         });
 }
 
-Task<bool> DeleteTreatingMissingAsDoneAsync(ApiClient& api, std::string path) {
-    return api.WrapRequest({"DELETE", std::move(path)}, [](const HttpResponse& response) {
+/// A map's deletion refused as stale (412) is no failure either: the map was edited elsewhere, and stays.
+Task<bool> DeleteTreatingMissingAsDoneAsync(ApiClient& api, std::string path, std::string mapId = {},
+                                            ChangedElsewhere onChangedElsewhere = {}) {
+    return api.WrapRequest({"DELETE", std::move(path)}, [=](const HttpResponse& response) {
+        if (response.status == 412 && onChangedElsewhere) return onChangedElsewhere(ReadLatest(response, mapId));
         if (response.status != 404) EnsureSuccess(response);
     });
 }
@@ -120,8 +123,11 @@ BackendClient::Answer<MapWriteResponse> BackendClient::UpdateMapVisibility(const
     return WriteMap(*api, call, visibility);
 }
 
-Task<bool> BackendClient::DeleteMap(const std::string& mapId) {
-    return DeleteTreatingMissingAsDoneAsync(*api, MapPath(mapId));
+Task<bool> BackendClient::DeleteMap(const std::string& mapId, std::optional<int> baseRevision,
+                                    ChangedElsewhere onChangedElsewhere) {
+    std::string path = MapPath(mapId);
+    if (baseRevision) path += fmt::format("?{}={}", DeletionBaseRevision, *baseRevision);
+    return DeleteTreatingMissingAsDoneAsync(*api, std::move(path), mapId, std::move(onChangedElsewhere));
 }
 
 void BackendClient::AdminRemoveMap(const std::string& mapId) {

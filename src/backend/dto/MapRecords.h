@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/Bytes.h"
 #include "core/UtcTime.h"
 #include "scene/level/LevelData.h"
@@ -22,6 +24,11 @@ struct AddMapRequest {
     std::optional<int> BaseRevision;
     RECORD_FIELDS(Id, Name, CreatorName, Visibility, Data, Image, BaseRevision)
 };
+
+/// The query value of a map's deletion that names the revision it was made from. The server refuses a deletion from
+/// a revision older than its latest, so that an edit made on another device meanwhile beats it; an older game names
+/// none, and its deletion is taken whatever the latest.
+constexpr std::string_view DeletionBaseRevision = "baseRevision";
 
 /// What is unset stays as it is.
 struct UpdateMapRequest {

@@ -36,17 +36,27 @@ Task<> SaveIndexAfter(Task<> pass, auto& library) {
     if (failure) std::rethrow_exception(failure);
 }
 
-/// Gives the ids that are gone, which the list fetched before may still hold.
-Task<std::set<std::string>> SendDeletions(auto& library, std::function<Task<bool>(const std::string&)> deleteRemote) {
+/// What became of a deletion that the server was told of.
+enum class Told { Failed, Deleted, EditedElsewhere };
+
+/// For a deletion that only succeeds or fails.
+Task<Told> Outcome(Task<bool> deletion) {
+    co_return co_await deletion ? Told::Deleted : Told::Failed;
+}
+
+/// Gives the ids that are gone, which the list fetched before may still hold. `tell` sends one tombstone. A map
+/// edited elsewhere loses its tombstone and stays on the server, to come back as any map of the account does.
+Task<std::set<std::string>> SendDeletions(auto& library, auto tell) {
     auto tombstones = library.GetAllEntries();
     std::erase_if(tombstones, [](const auto& entry) { return !entry->IsDeleted; });
     std::set<std::string> deleted;
     for (const auto& entry : tombstones) {
         const bool isOnlyLocal =
             MapSyncPlanner::DecideDeleted(entry->RemoteRevision) == MapSyncPlanner::DeletedMapAction::ForgetLocally;
-        if (!isOnlyLocal && !co_await deleteRemote(entry->Key())) continue;
+        const Told told = isOnlyLocal ? Told::Deleted : co_await tell(entry);
+        if (told == Told::Failed) continue;
         library.RemoveEntryPermanently(entry->Key(), SaveLater);
-        deleted.insert(entry->Key());
+        if (told == Told::Deleted) deleted.insert(entry->Key());
     }
     co_return deleted;
 }
@@ -85,7 +95,7 @@ public:
                 throw std::runtime_error("The server lists the map " + remote.Id + " twice");
         }
         const auto deleted =
-            co_await SendDeletions(maps, [this](const std::string& id) { return backend.DeleteMap(id); });
+            co_await SendDeletions(maps, [&](const Entry& tombstone) { return TellDeletion(tombstone, remoteMaps); });
         for (const auto& remote : remoteMaps) {
             if (deleted.contains(remote.Id) || maps.GetEntry(remote.Id)) continue;
             const auto stub = std::make_shared<LocalMapEntry>();
@@ -103,6 +113,32 @@ private:
 
     bool IsOpenInSession(const std::string& mapId) const { return session.EditingMapId() == mapId; }
 
+    /// The deletion names the revision that it was made from. When the server refuses it, its record of the map
+    /// stands in for the list's, fetched before the edit that beat the deletion.
+    Task<Told> TellDeletion(Entry tombstone, std::vector<OwnedMapResponse>& remoteMaps) {
+        using enum MapSyncPlanner::DeletedMapAction;
+        const std::string id = tombstone->MapId;
+        const OwnedMapResponse* listed = FindBy(remoteMaps, &OwnedMapResponse::Id, id);
+        int base = tombstone->RemoteRevision;
+        switch (MapSyncPlanner::DecideDeleted(*tombstone, listed)) {
+            case KeepEditedRemotely: co_return Told::EditedElsewhere;
+            case ConfirmOwnUploadThenDelete: {
+                const std::optional<bool> isOwn = co_await HoldsWhatWasSent(*tombstone);
+                if (!isOwn) co_return Told::Failed;
+                if (!*isOwn) co_return Told::EditedElsewhere;
+                base = listed->Revision;
+                break;
+            }
+            case DeleteRemoteThenForget:
+            case ForgetLocally: break;
+        }
+        std::optional<OwnedMapResponse> latest;
+        if (!co_await backend.DeleteMap(id, base, [&](const auto& remote) { latest = remote; })) co_return Told::Failed;
+        if (!latest) co_return Told::Deleted;
+        FindOrAddBy(remoteMaps, &OwnedMapResponse::Id, id) = *latest;
+        co_return Told::EditedElsewhere;
+    }
+
     Task<> Settle(Entry local, const OwnedMapResponse* remote) {
         using enum MapSyncPlanner::MapAction;
         switch (MapSyncPlanner::Decide(*local, remote, IsOpenInSession(local->MapId))) {
@@ -113,6 +149,7 @@ private:
                 local->RemoteRevision = remote->Revision;
                 break;
             case ForkLocalAndReplaceWithRemote: ForkAndReplace(local, *remote); break;
+            case ConfirmOwnUpload: co_await SettleOwnUpload(local, *remote); break;
             case ReplaceWithRemote: Replace(*local, *remote); break;
             case UploadContent: co_await TryUploadMapAsync(local); break;
             case UpdateMetadata: co_await SendMetadata(local); break;
@@ -141,6 +178,26 @@ private:
         return true;
     }
 
+    /// A game ended just after its upload reached the server leaves the server a revision ahead that this device
+    /// made: whether the server's content is what the device last sent. Nothing when it could not be fetched.
+    Task<std::optional<bool>> HoldsWhatWasSent(const LocalMapEntry& local) {
+        const auto level = co_await backend.GetMapData(local.MapId);
+        if (!level) co_return std::nullopt;
+        co_return MapLibrary::ComputeContentHash(*level) == local.SentContentHash;
+    }
+
+    /// Holding what the device sent, the server's revision is the device's own, and the edit since goes over it;
+    /// anything else is another device's edit, and both are kept. A download that fails leaves the map to the next
+    /// sync.
+    Task<> SettleOwnUpload(Entry local, OwnedMapResponse remote) {
+        const std::optional<bool> isOwn = co_await HoldsWhatWasSent(*local);
+        if (!isOwn || local->IsDeleted || !maps.GetEntry(local->MapId) || IsOpenInSession(local->MapId)) co_return;
+        if (!*isOwn) co_return ForkAndReplace(local, remote);
+        local->RemoteRevision = remote.Revision;
+        local->SyncedContentHash = local->SentContentHash;
+        co_await Settle(local, &remote);
+    }
+
     Task<> TryUploadMapAsync(Entry local) {
         const std::string creatorName = backend.CreatorDisplayName();
         if (creatorName.empty())
@@ -149,6 +206,7 @@ private:
         const auto level = maps.LoadMapData(local->MapId);
         const auto cover = maps.LoadCover(local->MapId);
         if (!level || !cover) co_return;
+        if (std::exchange(local->SentContentHash, snapshot.ContentHash) != snapshot.ContentHash) maps.SaveIndex();
 
         bool isGone = false;
         std::optional<OwnedMapResponse> latest;
@@ -203,8 +261,9 @@ Task<> UploadFavorite(BackendClient& backend, FavoriteLibrary& favorites, Favori
 
 Task<> SettleFavorites(BackendClient& backend, FavoriteLibrary& favorites,
                        std::vector<FavoriteResponse> remoteFavorites) {
-    const auto deleted =
-        co_await SendDeletions(favorites, [&](const std::string& id) { return backend.DeleteFavorite(id); });
+    const auto deleted = co_await SendDeletions(favorites, [&](const FavoriteLibrary::Entry& tombstone) {
+        return Outcome(backend.DeleteFavorite(tombstone->Id));
+    });
     std::set<std::string> remoteIds;
     for (const FavoriteResponse& remote : remoteFavorites) {
         remoteIds.insert(remote.Id);

@@ -93,21 +93,33 @@ size_t Growth(Db& db, const std::string& mapId, size_t storedBytes) {
     return storedBytes > before ? storedBytes - before : 0;
 }
 
-/// An upload made from an older revision than the latest would replace an edit that another device made meanwhile.
-/// The refusal carries the map as the server has it, for the device to keep its own copy as a new map. A map that is
-/// gone from the server takes the upload whatever its revision, as the device keeps a map edited there, and so does
-/// one whose content is already the latest: a device that did not hear the answer to its upload sends it again.
+/// The refusal of a write made from an older revision than the latest carries the map as the server has it.
+[[noreturn]] void RefuseAsStale(Db& db, const StoredMap& stored) {
+    Rows row = db.Query("SELECT created, updated FROM maps WHERE id = ?", {stored.id});
+    row.Next();
+    const OwnedMapResponse latest{stored.id,   stored.name,     stored.visibility, row.Time(0),
+                                  row.Time(1), stored.revision, stored.plays};
+    throw Refusal(Json(latest, Status::PreconditionFailed));
+}
+
+/// An upload made from an older revision than the latest would replace an edit that another device made meanwhile;
+/// refused, the device keeps its own copy as a new map. A map that is gone from the server takes the upload whatever
+/// its revision, as the device keeps a map edited there, and so does one whose content is already the latest: a
+/// device that did not hear the answer to its upload sends it again.
 void DemandLatest(Db& db, const std::optional<StoredMap>& stored, const DTOs::AddMapRequest& upload,
                   const std::string& level) {
     if (!stored || !upload.BaseRevision || *upload.BaseRevision >= stored->revision) return;
     const bool isLatest = upload.Name == stored->name && upload.Visibility == stored->visibility &&
                           db.Exists("SELECT 1 FROM map_contents WHERE map = ? AND level = ?", {stored->id, level});
-    if (isLatest) return;
-    Rows row = db.Query("SELECT created, updated FROM maps WHERE id = ?", {stored->id});
-    row.Next();
-    const OwnedMapResponse latest{stored->id,  stored->name,     stored->visibility, row.Time(0),
-                                  row.Time(1), stored->revision, stored->plays};
-    throw Refusal(Json(latest, Status::PreconditionFailed));
+    if (!isLatest) RefuseAsStale(db, *stored);
+}
+
+/// The revision that a device's deletion was made from. Older games name none.
+std::optional<int> DeletionBase(const Call& call) {
+    if (call.Query(DTOs::DeletionBaseRevision).empty()) return std::nullopt;
+    const int base = call.Query(DTOs::DeletionBaseRevision, 0);
+    Demand(base >= 0, Status::BadRequest, "The query cannot be read");
+    return base;
 }
 
 Reply Upload(Call& call, const Moderation& moderation, StorageBudget& budget) {
@@ -154,11 +166,14 @@ Reply ChangeVisibility(Call& call, const Moderation& moderation) {
     return Write(call, moderation, map, {.Visibility = wanted});
 }
 
-/// The creator's own deletion forgets the map; an administrator's removal of another's map hides it instead.
+/// The creator's own deletion forgets the map; an administrator's removal of another's map hides it instead. An edit
+/// beats a deletion: one made from an older revision than the latest is refused as such an upload is, and the map
+/// stays.
 Reply Delete(Call& call) {
     const auto map = call.caller.isAdmin ? Find(call.db, call.parameter) : Owned(call);
     Demand(map.has_value(), Status::NotFound, "No such map");
     if (map->owner == call.Me()) {
+        if (const auto base = DeletionBase(call); base && *base < map->revision) RefuseAsStale(call.db, *map);
         call.db.Execute("DELETE FROM maps WHERE id = ?", {map->id});
         return {};
     }

@@ -21,13 +21,16 @@ struct LocalMapEntry {
     int64_t UpdatedAt = 0;          ///< Unix milliseconds.
     std::string ContentHash;        ///< Of the content as last saved.
     std::string SyncedContentHash;  ///< Of the content as last uploaded; empty when unknown.
+    /// Of the content as last sent, noted before the upload goes. Unlike `SyncedContentHash` when the game ended
+    /// before it heard the answer, so that the next sync can tell its own upload in the server's newest revision.
+    std::string SentContentHash;
     bool IsStub = false;
     std::string Name;
     int RemoteRevision = 0;
     bool IsDirty = false;
     bool IsDeleted = false;
-    RECORD_FIELDS(MapId, Visibility, UpdatedAt, ContentHash, SyncedContentHash, IsStub, Name, RemoteRevision, IsDirty,
-                  IsDeleted)
+    RECORD_FIELDS(MapId, Visibility, UpdatedAt, ContentHash, SyncedContentHash, SentContentHash, IsStub, Name,
+                  RemoteRevision, IsDirty, IsDeleted)
 
     const std::string& Key() const { return MapId; }
     int64_t SortTime() const { return UpdatedAt; }

@@ -39,6 +39,7 @@ MapAction DecideForClosedMap(const LocalMapEntry& local, const OwnedMapResponse*
         return metadataDiffers ? MapAction::AdoptRemoteMetadata : MapAction::None;
     }
     if (local.IsStub) return isBehind ? MapAction::ReplaceWithRemote : MapAction::UpdateMetadata;
+    if (isBehind && MayHoldOwnUpload(local, *remote)) return MapAction::ConfirmOwnUpload;
     if (isBehind && (metadataDiffers || (wasUploaded && HasContentToUpload(local)))) {
         return MapAction::ForkLocalAndReplaceWithRemote;
     }
@@ -46,8 +47,21 @@ MapAction DecideForClosedMap(const LocalMapEntry& local, const OwnedMapResponse*
                                                                    : MapAction::UploadContent;
 }
 
+bool MayHoldOwnUpload(const LocalMapEntry& local, const OwnedMapResponse& remote) {
+    const bool isUnconfirmed = !local.SentContentHash.empty() && local.SentContentHash != local.SyncedContentHash;
+    return isUnconfirmed && local.Name == remote.Name && local.Visibility == remote.Visibility;
+}
+
 DeletedMapAction DecideDeleted(int remoteRevision) {
     return remoteRevision > 0 ? DeletedMapAction::DeleteRemoteThenForget : DeletedMapAction::ForgetLocally;
+}
+
+DeletedMapAction DecideDeleted(const LocalMapEntry& tombstone, const OwnedMapResponse* remote) {
+    const DeletedMapAction action = DecideDeleted(tombstone.RemoteRevision);
+    const bool isEditedSince = remote && remote->Revision > tombstone.RemoteRevision;
+    if (action != DeletedMapAction::DeleteRemoteThenForget || !isEditedSince) return action;
+    return MayHoldOwnUpload(tombstone, *remote) ? DeletedMapAction::ConfirmOwnUploadThenDelete
+                                                : DeletedMapAction::KeepEditedRemotely;
 }
 
 bool IsFavoriteDeletedRemotely(const LocalFavoriteEntry& local, const std::set<std::string>& remoteIds) {
@@ -59,6 +73,7 @@ bool FavoriteNeedsUpload(const LocalFavoriteEntry& local) {
 }
 
 void DetachFromPreviousBackend(LocalMapEntry& local) {
+    local.SentContentHash.clear();
     if (std::exchange(local.RemoteRevision, 0) == 0) return;
     local.IsDirty = true;
     local.SyncedContentHash.clear();

@@ -17,9 +17,19 @@ enum class MapAction {
     UploadContent,
     UpdateMetadata,  ///< Send only the name and the visibility.
     DropDeletedRemotely,
+    /// The server is ahead, perhaps with this device's own upload whose answer it never heard: compare the server's
+    /// content with what was sent, take the revision as its own if it holds that, else fork.
+    ConfirmOwnUpload,
 };
 
-enum class DeletedMapAction { DeleteRemoteThenForget, ForgetLocally };
+enum class DeletedMapAction {
+    DeleteRemoteThenForget,
+    ForgetLocally,
+    KeepEditedRemotely,  ///< Forget the tombstone: the server's map holds an edit made after it.
+    /// The server is ahead, perhaps with this device's own upload whose answer it never heard: if it holds what was
+    /// sent, delete the map from that revision, else keep it.
+    ConfirmOwnUploadThenDelete,
+};
 
 /// `remote` is null when the server does not list the map. A map that is open is never replaced, forked or dropped.
 MapAction Decide(const LocalMapEntry& local, const OwnedMapResponse* remote, bool isOpenInSession);
@@ -27,6 +37,12 @@ MapAction DecideForClosedMap(const LocalMapEntry& local, const OwnedMapResponse*
 
 /// For the tombstone of a map or a favourite.
 DeletedMapAction DecideDeleted(int remoteRevision);
+/// For the tombstone of a map, given what the server lists. An edit beats a deletion: a revision newer than the one
+/// that the tombstone was made from keeps the map.
+DeletedMapAction DecideDeleted(const LocalMapEntry& tombstone, const OwnedMapResponse* remote);
+
+/// Whether the device sent an upload whose answer it never heard, with the name and visibility that the server has.
+bool MayHoldOwnUpload(const LocalMapEntry& local, const OwnedMapResponse& remote);
 
 bool IsFavoriteDeletedRemotely(const LocalFavoriteEntry& local, const std::set<std::string>& remoteIds);
 bool FavoriteNeedsUpload(const LocalFavoriteEntry& local);
