@@ -13,6 +13,9 @@ constexpr auto SweepInterval = std::chrono::milliseconds(250);
 /// Reclaimed beyond what the reserve needs, so that a crowd that keeps opening is looked through once for every few
 /// of its connections rather than for each; at most an eighth of the reserve.
 constexpr size_t ReclaimBatch = 8;
+/// A request under way that is to end is answered 408 at its body's next piece if it brought one this recently, and
+/// is shut if it has not, or if no piece comes within this once told.
+constexpr auto EndNotice = std::chrono::seconds(1);
 
 /// Whether the peer has sent something that the listener has not read yet: a request on its way, even if its head
 /// has not been seen, or its end.
@@ -30,9 +33,13 @@ struct ConnectionWatch::Watched {
     Clock::time_point opened;
     Clock::time_point deadline;
     Clock::time_point bodySince;
+    Clock::time_point lastPiece;  ///< Of its request's head or body.
     size_t bodyBytes = 0;
     std::optional<Clock::time_point> idleSince;  ///< Only while kept alive, between an answer and the next head.
     bool isWaiting = true;                       ///< Until its first head: in its handshake, or not yet asking.
+    bool isRequesting = false;                   ///< From a head until its answer has gone.
+    bool isAnswering = false;
+    bool isEnding = false;  ///< Shut down, or told to end; counted in `ending`.
     bool isShut = false;
 };
 
@@ -50,8 +57,14 @@ ConnectionWatch::~ConnectionWatch() {
 
 ConnectionWatch::Watched* ConnectionWatch::Open(int socket, const std::string& host, const std::string& line) {
     const std::lock_guard lock(mutex);
-    const auto waiting = waitingByHost.find(host);
-    const bool isCrowding = IsShort() && waiting != waitingByHost.end() && waiting->second >= WaitingShare();
+    const auto heldOf = [&](const std::unordered_map<std::string, size_t>& byHost) {
+        const auto found = byHost.find(host);
+        return found == byHost.end() ? 0 : found->second;
+    };
+    // Its requests count until they are closed, ending or not, so that a host whose bodies are being ended cannot
+    // open others in their place meanwhile.
+    const bool isCrowding = IsShort() && (heldOf(waitingByHost) >= ShareOf(limits.waitingPerHostWhenShort) ||
+                                          heldOf(requestsByHost) >= ShareOf(limits.requestsPerHostWhenShort));
     const bool fits = !isCrowding && connections.TryAdd(host, 1);
     if (!fits || (!line.empty() && !lines.TryAdd(line, 1))) {
         if (fits) connections.Remove(host, 1);
@@ -72,8 +85,9 @@ void ConnectionWatch::Close(Watched* closed) {
     {
         const std::lock_guard lock(mutex);
         StopWaiting(*closed);
+        StopRequest(*closed);
         watched.erase(closed);
-        if (closed->isShut) --shut;
+        if (closed->isEnding) --ending;
     }
     connections.Remove(closed->host, 1);
     if (!closed->line.empty()) lines.Remove(closed->line, 1);
@@ -85,9 +99,10 @@ bool ConnectionWatch::IsShort() const {
     return watched.size() >= limits.connections - std::min(limits.connectionReserve, limits.connections);
 }
 
-size_t ConnectionWatch::WaitingShare() const {
+size_t ConnectionWatch::ShareOf(size_t limit) const {
     const size_t allowed = limits.connections - std::min(limits.connectionReserve, limits.connections);
-    return std::clamp<size_t>(allowed / std::max<size_t>(waitingByHost.size(), 1), 1, limits.waitingPerHostWhenShort);
+    const size_t holders = std::max<size_t>(waitingByHost.size() + requestsByHost.size(), 1);
+    return std::clamp<size_t>(allowed / holders, 1, std::max<size_t>(limit, 1));
 }
 
 void ConnectionWatch::StopWaiting(Watched& connection) {
@@ -96,91 +111,135 @@ void ConnectionWatch::StopWaiting(Watched& connection) {
     if (--found->second == 0) waitingByHost.erase(found);
 }
 
+void ConnectionWatch::StopRequest(Watched& connection) {
+    connection.isAnswering = false;
+    if (!std::exchange(connection.isRequesting, false)) return;
+    const auto found = requestsByHost.find(connection.host);
+    if (--found->second == 0) requestsByHost.erase(found);
+}
+
 void ConnectionWatch::HeadArrived(Watched& connection) {
     const std::lock_guard lock(mutex);
     StopWaiting(connection);
+    if (!std::exchange(connection.isRequesting, true)) ++requestsByHost[connection.host];
     connection.idleSince.reset();
-    connection.bodySince = Clock::now();
+    connection.bodySince = connection.lastPiece = Clock::now();
     connection.bodyBytes = 0;
-    connection.deadline = connection.bodySince + limits.bodyGrace;
+    if (!connection.isEnding) connection.deadline = connection.bodySince + limits.bodyGrace;
 }
 
 void ConnectionWatch::BodyArrived(Watched& connection, size_t bytes) {
     const std::lock_guard lock(mutex);
     connection.bodyBytes += bytes;
+    connection.lastPiece = Clock::now();
     const auto earned = std::chrono::microseconds(connection.bodyBytes * 1'000'000 / limits.minBodyBytesPerSecond);
-    connection.deadline = connection.bodySince + limits.bodyGrace + earned;
+    if (!connection.isEnding) connection.deadline = connection.bodySince + limits.bodyGrace + earned;
 }
 
-void ConnectionWatch::Answering(Watched& connection) {
+bool ConnectionWatch::Answering(Watched& connection) {
     const std::lock_guard lock(mutex);
+    if (connection.isEnding) return false;
+    connection.isAnswering = true;
     connection.deadline = Clock::time_point::max();
+    return true;
 }
 
 void ConnectionWatch::Answered(Watched& connection) {
     const std::lock_guard lock(mutex);
+    StopRequest(connection);
     connection.idleSince = Clock::now();
-    connection.deadline = *connection.idleSince + limits.idle;
+    if (!connection.isEnding) connection.deadline = *connection.idleSince + limits.idle;
+}
+
+bool ConnectionWatch::IsEnding(const Watched& connection) {
+    const std::lock_guard lock(mutex);
+    return connection.isEnding;
 }
 
 void ConnectionWatch::Shut(Watched& connection) {
     // Only shut, never closed here: the socket stays the listener's until `Close`, so it is never another's.
+    if (!std::exchange(connection.isEnding, true)) ++ending;
     if (std::exchange(connection.isShut, true)) return;
     shutdown(connection.socket, SHUT_RDWR);
-    ++shut;
+}
+
+void ConnectionWatch::End(Watched& connection, Clock::time_point now) {
+    if (now - connection.lastPiece > EndNotice) return Shut(connection);
+    if (!std::exchange(connection.isEnding, true)) ++ending;
+    connection.deadline = now + EndNotice;
 }
 
 void ConnectionWatch::Reclaim() {
     const size_t allowed = limits.connections - std::min(limits.connectionReserve, limits.connections);
-    const size_t open = watched.size() - shut;
+    const size_t open = watched.size() - ending;
     if (open <= allowed) return;
     size_t wanted = open - allowed + std::min(ReclaimBatch, limits.connectionReserve / 8);
 
     // Idle since its last answer, or waiting since its opening.
     const auto since = [](const Watched* each) { return each->idleSince.value_or(each->opened); };
-    const auto waitedUntil = Clock::now() - limits.headGrace;
-    const size_t share = WaitingShare();
+    const auto now = Clock::now();
+    const auto waitedUntil = now - limits.headGrace;
+    const auto rate = [&](const Watched* each) {
+        const double seconds = std::chrono::duration<double>(now - each->bodySince).count();
+        return static_cast<double>(each->bodyBytes) / std::max(seconds, 1e-3);
+    };
+    const size_t waitingShare = ShareOf(limits.waitingPerHostWhenShort);
+    const size_t requestShare = ShareOf(limits.requestsPerHostWhenShort);
     struct Host {
-        size_t held = 0;              ///< Of its connections, those not shut.
-        size_t waiting = 0;           ///< Of those, the ones without their first head.
-        std::vector<Watched*> idle;   ///< And those waiting past the grace: the longest idle or waiting last.
-        std::vector<Watched*> young;  ///< Waiting within the grace, taken only beyond its share: the youngest last.
+        size_t held = 0;               ///< Of its connections, those not ending.
+        size_t waiting = 0;            ///< Of those, the ones without their first head,
+        size_t requests = 0;           ///< and the ones with a request under way.
+        std::vector<Watched*> idle;    ///< And those waiting past the grace: the longest idle or waiting last.
+        std::vector<Watched*> young;   ///< Waiting within the grace, taken only beyond its share: the youngest last.
+        std::vector<Watched*> bodies;  ///< Whose body is coming, taken only beyond its share: the slowest last.
     };
     std::unordered_map<std::string_view, Host> hosts;
     for (Watched* each : watched) {
-        if (each->isShut) continue;
+        if (each->isEnding) continue;
         Host& host = hosts[each->host];
         ++host.held;
         host.waiting += each->isWaiting;
+        host.requests += each->isRequesting;
         if (each->idleSince || (each->isWaiting && each->opened <= waitedUntil))
             host.idle.push_back(each);
         else if (each->isWaiting)
             host.young.push_back(each);
+        else if (each->isRequesting && !each->isAnswering)
+            host.bodies.push_back(each);
     }
-    const auto next = [&](Host& host) -> Watched* {
-        if (!host.idle.empty()) return host.idle.back();
-        return host.waiting > share && !host.young.empty() ? host.young.back() : nullptr;
+    const auto next = [&](Host& host) -> std::vector<Watched*>* {
+        if (!host.idle.empty()) return &host.idle;
+        if (host.waiting > waitingShare && !host.young.empty()) return &host.young;
+        if (host.requests > requestShare && !host.bodies.empty()) return &host.bodies;
+        return nullptr;
     };
     std::vector<Host*> order;  // A heap whose top is the host that holds the most, and of those the longest idle.
     for (auto& [name, host] : hosts) {
         std::ranges::sort(host.idle, std::greater{}, since);
         std::ranges::sort(host.young, std::less{}, since);
+        std::ranges::sort(host.bodies, std::greater{}, rate);
         if (next(host)) order.push_back(&host);
     }
     const auto isBefore = [&](Host* a, Host* b) {
         if (a->held != b->held) return a->held < b->held;
-        return since(next(*a)) > since(next(*b));
+        return since(next(*a)->back()) > since(next(*b)->back());
     };
     std::ranges::make_heap(order, isBefore);
     while (wanted > 0 && !order.empty()) {
         std::ranges::pop_heap(order, isBefore);
         Host& host = *order.back();
-        Watched& taken = *next(host);
-        (host.idle.empty() ? host.young : host.idle).pop_back();
-        if (!HasBytesWaiting(taken.socket)) {
-            Shut(taken);
+        std::vector<Watched*>& from = *next(host);
+        Watched& taken = *from.back();
+        from.pop_back();
+        // A body on its way is ended however many bytes wait; another connection with bytes waiting is asking.
+        if (taken.isRequesting || !HasBytesWaiting(taken.socket)) {
+            if (taken.isRequesting)
+                End(taken, now);
+            else
+                Shut(taken);
             --host.held;
             host.waiting -= taken.isWaiting;
+            host.requests -= taken.isRequesting;
             --wanted;
         }
         if (!next(host))

@@ -17,10 +17,15 @@
 ///
 /// Outsiders also leave the listener's reserve free: when a connection opens into it, connections are reclaimed, of
 /// the hosts that hold the most first. Those are the idle kept-alive ones and those still without their first head
-/// past a grace, the longest first, and of a host that has more waiting for their first head than its share (the room
-/// split among the hosts that have some waiting), the youngest too. Meanwhile such a host has a new connection
-/// refused at once. So a crowd that opens again whatever is cut only trades its own connections for new ones, never
-/// one with a request under way, and a newcomer is let in at once.
+/// past a grace, the longest first; of a host that has more waiting for their first head than its share, the youngest
+/// too; and of a host that has more requests under way than its share, the slowest of their bodies. A host's share of
+/// each is the room split among the hosts that have some waiting and those that have some under way, so that the two
+/// together never hold more than the room. Meanwhile a host beyond its waiting share has a new connection refused at
+/// once. So a crowd that opens again whatever is cut only trades its own connections for new ones, and a newcomer is
+/// let in at once. A request being answered is never cut.
+///
+/// A body that is still coming is ended with an answer: the listener asks `IsEnding` as its next piece arrives, and
+/// answers 408 then. One that has brought nothing for a while, or that brings nothing within the notice, is shut.
 class ConnectionWatch {
 public:
     using Clock = std::chrono::steady_clock;
@@ -41,20 +46,27 @@ public:
 
     void HeadArrived(Watched& watched);
     void BodyArrived(Watched& watched, size_t bytes);
-    void Answering(Watched& watched);
+    /// False when it is to end instead: its request is then answered 408, and the connection closed.
+    bool Answering(Watched& watched);
     void Answered(Watched& watched);
+    /// Whether its request is to be answered 408 at its body's next piece, and the connection closed.
+    bool IsEnding(const Watched& watched);
 
 private:
     void Sweep(const std::stop_token& stop);
     /// With the mutex held. Shuts connections as above until outsiders leave the reserve free again, or none is left.
     void Reclaim();
     void Shut(Watched& watched);
+    /// With its request under way: told to end if its body is moving, else shut.
+    void End(Watched& watched, Clock::time_point now);
     /// With the mutex held.
     bool IsShort() const;
-    /// What a host may have waiting for their first head while the listener is short: the room that outsiders may
-    /// take, split among the hosts that have some waiting, and no more than the limit.
-    size_t WaitingShare() const;
+    /// What a host may have waiting for their first head, or under way, while the listener is short: the room that
+    /// outsiders may take, split among the hosts that have some of either, each kind counted apart, and no more than
+    /// the kind's limit.
+    size_t ShareOf(size_t limit) const;
     void StopWaiting(Watched& watched);
+    void StopRequest(Watched& watched);
 
     const ListenerLimits limits;
     HostTally connections;
@@ -62,7 +74,8 @@ private:
     std::mutex mutex;
     std::condition_variable_any wake;
     std::unordered_set<Watched*> watched;
-    size_t shut = 0;  ///< Of the watched, those shut down whose end the listener has not yet seen.
-    std::unordered_map<std::string, size_t> waitingByHost;  ///< Without their first head yet, shut or not.
+    size_t ending = 0;  ///< Of the watched, those shut down or told to end whose end the listener has not yet seen.
+    std::unordered_map<std::string, size_t> waitingByHost;   ///< Without their first head yet, ending or not.
+    std::unordered_map<std::string, size_t> requestsByHost;  ///< From their head to their answer, ending or not.
     std::jthread sweeper;  ///< Last, so that it starts after the rest and ends before it.
 };
