@@ -74,13 +74,13 @@ struct WatchedPeers {
     }
 
     /// False when the watch refused it, which ends the socket.
-    bool Open(const std::string& name) {
+    bool Open(const std::string& name, const std::string& line = {}) {
         std::array<int, 2> ends{};
         if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()) != 0) return false;
         Peer& peer = peers[name];
         peer.ours = FileDescriptor(ends[0]);
         peer.theirs = FileDescriptor(ends[1]);
-        peer.watched = watch.Open(ends[0], name.substr(0, 1));
+        peer.watched = watch.Open(ends[0], name.substr(0, 1), line);
         return peer.watched != nullptr;
     }
 
@@ -468,7 +468,8 @@ TEST(ConnectionWatchTest, OnceShortReclaimsConnectionsThatNeverAskPastTheGraceAn
     EXPECT_THAT(peers.Reclaimed(), testing::ElementsAre("a1", "a2", "a4"));
 }
 
-TEST(ConnectionWatchTest, OnceShortEndsTheSlowestBodiesOfAHostBeyondItsRequestShareWithAnAnswerWhileTheyStillCome) {
+TEST(ConnectionWatchTest,
+     OnceShortEndsTheSlowestBodiesOfAHostOrLineBeyondItsRequestShareWithAnAnswerWhileTheyStillCome) {
     // Short past 9 of 10; of the hosts' requests under way, a host's share is the 9 split among the hosts that have
     // some waiting and those that have some under way, and at most 3.
     ConnectionWatch watch({.connections = 10,
@@ -516,4 +517,31 @@ TEST(ConnectionWatchTest, OnceShortEndsTheSlowestBodiesOfAHostBeyondItsRequestSh
     EXPECT_THAT(peers.Reclaimed(), testing::ElementsAre("a2", "a4")) << "a3 still comes, and is told to end";
     EXPECT_FALSE(watch.Answering(watched("a3"))) << "its request, were it whole now, is answered 408";
     EXPECT_FALSE(peers.Open("a7")) << "a still has more under way than its share, the ending ones counted";
+
+    // Hosts of one line, each with one request under way, hold twice a host's share together.
+    ConnectionWatch lineWatch({.connections = 10,
+                               .connectionsPerHost = 8,
+                               .connectionReserve = 1,
+                               .headGrace = 10s,
+                               .requestsPerHostWhenShort = 3});
+    WatchedPeers line{lineWatch};
+    for (const auto& [name, bytes] : std::vector<std::pair<std::string, size_t>>{
+             {"p1", 600}, {"q1", 10}, {"r1", 300}, {"s1", 0}, {"t1", 1000}, {"u1", 50}, {"v1", 80}, {"w1", 90}}) {
+        ASSERT_TRUE(line.Open(name, "L")) << name;
+        lineWatch.HeadArrived(*line.peers[name].watched);
+        if (bytes > 0) lineWatch.BodyArrived(*line.peers[name].watched, bytes);
+    }
+    ASSERT_TRUE(line.Open("x1"));
+    ASSERT_TRUE(line.Open("y1"));  // 10 open; L has 8 under way, of its 6 (9 split among x, y and L, twice)
+    const auto lineEnding = [&] {
+        std::vector<std::string> told;
+        for (auto& [name, peer] : line.peers) {
+            if (lineWatch.IsEnding(*peer.watched)) told.push_back(name);
+        }
+        return told;
+    };
+    EXPECT_THAT(lineEnding(), testing::ElementsAre("s1")) << "the slowest of the line's hosts";
+    ASSERT_TRUE(line.Open("z1"));  // L's share is now 4, of the 9 split among x, y, z and L
+    EXPECT_THAT(lineEnding(), testing::ElementsAre("q1", "s1"));
+    EXPECT_FALSE(line.Open("k1", "L")) << "a new host of the line, whose requests are still more than its share";
 }
