@@ -468,80 +468,49 @@ TEST(ConnectionWatchTest, OnceShortReclaimsConnectionsThatNeverAskPastTheGraceAn
     EXPECT_THAT(peers.Reclaimed(), testing::ElementsAre("a1", "a2", "a4"));
 }
 
-TEST(ConnectionWatchTest,
-     OnceShortEndsTheSlowestBodiesOfAHostOrLineBeyondItsRequestShareWithAnAnswerWhileTheyStillCome) {
-    // Short past 9 of 10; of the hosts' requests under way, a host's share is the 9 split among the hosts that have
-    // some waiting and those that have some under way, and at most 3.
-    ConnectionWatch watch({.connections = 10,
-                           .connectionsPerHost = 8,
-                           .connectionReserve = 1,
-                           .headGrace = 10s,
-                           .requestsPerHostWhenShort = 3});
+TEST(ConnectionWatchTest, OnceShortShutsTheSlowestBodiesOfAHostOrLineBeyondItsShareOfRequestsUnderWay) {
+    // Short past 9 of 10; a host's share of requests under way is the 9 split among the hosts that have some waiting
+    // and the lines that have some under way, and at most 3; a line's is twice that.
+    const ListenerLimits limits{.connections = 10,
+                                .connectionsPerHost = 8,
+                                .connectionReserve = 1,
+                                .headGrace = 10s,
+                                .requestsPerHostWhenShort = 3};
+    using Bodies = std::vector<std::pair<std::string, size_t>>;  // by name, with the bytes of body come so far
+    const auto request = [](WatchedPeers& peers, const Bodies& bodies, const std::string& line) {
+        for (const auto& [name, bytes] : bodies) {
+            ASSERT_TRUE(peers.Open(name, line)) << name;
+            peers.watch.HeadArrived(*peers.peers[name].watched);
+            if (bytes > 0) peers.watch.BodyArrived(*peers.peers[name].watched, bytes);
+        }
+    };
+
+    ConnectionWatch watch(limits);
     WatchedPeers peers{watch};
-    const auto watched = [&](const std::string& name) -> ConnectionWatch::Watched& {
-        return *peers.peers[name].watched;
+    request(peers, {{"a1", 600}, {"a2", 10}, {"a3", 300}, {"a4", 0}, {"a5", 1000}, {"a6", 0}, {"b1", 5}}, {});
+    watch.Answering(*peers.peers["a6"].watched);
+    for (const char* name : {"c1", "d1"}) ASSERT_TRUE(peers.Open(name));  // 9 open: the reserve still free
+    EXPECT_THAT(peers.Reclaimed(), testing::IsEmpty());
+    struct Step {
+        const char* opened;
+        std::vector<std::string> reclaimedSoFar;
     };
-    const auto open = [&](const std::string& name) { ASSERT_TRUE(peers.Open(name)) << name; };
-    const auto request = [&](const std::string& name, size_t bodyBytes) {
-        open(name);
-        watch.HeadArrived(watched(name));
-        if (bodyBytes > 0) watch.BodyArrived(watched(name), bodyBytes);
-    };
-    const auto ending = [&] {
-        std::vector<std::string> told;
-        for (auto& [name, peer] : peers.peers) {
-            if (peer.watched && watch.IsEnding(*peer.watched)) told.push_back(name);
-        }
-        return told;
-    };
-
-    for (const auto& [name, bytes] : std::vector<std::pair<std::string, size_t>>{
-             {"a1", 600}, {"a2", 10}, {"a3", 300}, {"a4", 0}, {"a5", 1000}, {"a6", 0}, {"b1", 5}})
-        request(name, bytes);
-    ASSERT_TRUE(watch.Answering(watched("a6")));  // being answered
-    open("c1");                                   // waiting for its first head
-    open("d1");                                   // 9 open: the reserve still free
-    EXPECT_THAT(ending(), testing::IsEmpty());
-
-    open("e1");  // 10 open; a holds the most, 6 requests of its share of 1 (9 split among a, b, c, d and e)
-    EXPECT_THAT(ending(), testing::ElementsAre("a4")) << "a's slowest, its head just come: told to end";
-    EXPECT_THAT(peers.Reclaimed(), testing::IsEmpty()) << "not shut, so that it can be answered at its next piece";
-
-    std::this_thread::sleep_for(1500ms);
-    EXPECT_THAT(peers.Reclaimed(), testing::ElementsAre("a4")) << "no piece came within the notice";
-    watch.BodyArrived(watched("a3"), 100);
-    open("f1");
-    EXPECT_THAT(peers.Reclaimed(), testing::ElementsAre("a2", "a4")) << "a2 has brought nothing for a while";
-    open("g1");
-    EXPECT_THAT(ending(), testing::ElementsAre("a2", "a3", "a4"));
-    EXPECT_THAT(peers.Reclaimed(), testing::ElementsAre("a2", "a4")) << "a3 still comes, and is told to end";
-    EXPECT_FALSE(watch.Answering(watched("a3"))) << "its request, were it whole now, is answered 408";
-    EXPECT_FALSE(peers.Open("a7")) << "a still has more under way than its share, the ending ones counted";
-
-    // Hosts of one line, each with one request under way, hold twice a host's share together.
-    ConnectionWatch lineWatch({.connections = 10,
-                               .connectionsPerHost = 8,
-                               .connectionReserve = 1,
-                               .headGrace = 10s,
-                               .requestsPerHostWhenShort = 3});
-    WatchedPeers line{lineWatch};
-    for (const auto& [name, bytes] : std::vector<std::pair<std::string, size_t>>{
-             {"p1", 600}, {"q1", 10}, {"r1", 300}, {"s1", 0}, {"t1", 1000}, {"u1", 50}, {"v1", 80}, {"w1", 90}}) {
-        ASSERT_TRUE(line.Open(name, "L")) << name;
-        lineWatch.HeadArrived(*line.peers[name].watched);
-        if (bytes > 0) lineWatch.BodyArrived(*line.peers[name].watched, bytes);
+    // a holds the most, and has more under way than its share of 1 (9 split among a, b and the waiting hosts); b1 is
+    // slower than all, but within its share, and a6 is being answered.
+    for (const Step& step : std::vector<Step>{{"e1", {"a4"}}, {"f1", {"a2", "a4"}}, {"g1", {"a2", "a3", "a4"}}}) {
+        ASSERT_TRUE(peers.Open(step.opened));
+        EXPECT_THAT(peers.Reclaimed(), testing::ElementsAreArray(step.reclaimedSoFar)) << "after " << step.opened;
     }
-    ASSERT_TRUE(line.Open("x1"));
-    ASSERT_TRUE(line.Open("y1"));  // 10 open; L has 8 under way, of its 6 (9 split among x, y and L, twice)
-    const auto lineEnding = [&] {
-        std::vector<std::string> told;
-        for (auto& [name, peer] : line.peers) {
-            if (lineWatch.IsEnding(*peer.watched)) told.push_back(name);
-        }
-        return told;
-    };
-    EXPECT_THAT(lineEnding(), testing::ElementsAre("s1")) << "the slowest of the line's hosts";
-    ASSERT_TRUE(line.Open("z1"));  // L's share is now 4, of the 9 split among x, y, z and L
-    EXPECT_THAT(lineEnding(), testing::ElementsAre("q1", "s1"));
-    EXPECT_FALSE(line.Open("k1", "L")) << "a new host of the line, whose requests are still more than its share";
+    EXPECT_FALSE(peers.Open("a7")) << "a has still more under way than its share, those shut counted until closed";
+
+    // Hosts of one line, each with one request under way.
+    ConnectionWatch lineWatch(limits);
+    WatchedPeers line{lineWatch};
+    request(line, {{"p1", 600}, {"q1", 10}, {"r1", 300}, {"s1", 0}, {"t1", 1000}, {"u1", 50}, {"v1", 80}, {"w1", 90}},
+            "L");
+    for (const char* name : {"x1", "y1"}) ASSERT_TRUE(line.Open(name));  // L has 8 of its 6 (9 split among x, y and L)
+    EXPECT_THAT(line.Reclaimed(), testing::ElementsAre("s1")) << "the slowest of the line's hosts";
+    ASSERT_TRUE(line.Open("z1"));  // L's share is now 4
+    EXPECT_THAT(line.Reclaimed(), testing::ElementsAre("q1", "s1"));
+    EXPECT_FALSE(line.Open("k1", "L")) << "a new host of the line, which has more than its share under way";
 }

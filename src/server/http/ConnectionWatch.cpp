@@ -14,9 +14,6 @@ constexpr auto SweepInterval = std::chrono::milliseconds(250);
 /// Reclaimed beyond what the reserve needs, so that a crowd that keeps opening is looked through once for every few
 /// of its connections rather than for each; at most an eighth of the reserve.
 constexpr size_t ReclaimBatch = 8;
-/// A request under way that is to end is answered 408 at its body's next piece if it brought one this recently, and
-/// is shut if it has not, or if no piece comes within this once told.
-constexpr auto EndNotice = std::chrono::seconds(1);
 
 /// Whether the peer has sent something that the listener has not read yet: a request on its way, even if its head
 /// has not been seen, or its end.
@@ -34,13 +31,11 @@ struct ConnectionWatch::Watched {
     Clock::time_point opened;
     Clock::time_point deadline;
     Clock::time_point bodySince;
-    Clock::time_point lastPiece;  ///< Of its request's head or body.
     size_t bodyBytes = 0;
     std::optional<Clock::time_point> idleSince;  ///< Only while kept alive, between an answer and the next head.
     bool isWaiting = true;                       ///< Until its first head: in its handshake, or not yet asking.
     bool isRequesting = false;                   ///< From a head until its answer has gone.
     bool isAnswering = false;
-    bool isEnding = false;  ///< Shut down, or told to end; counted in `ending`.
     bool isShut = false;
 };
 
@@ -62,8 +57,8 @@ ConnectionWatch::Watched* ConnectionWatch::Open(int socket, const std::string& h
         const auto found = byKey.find(key);
         return found == byKey.end() ? 0 : found->second;
     };
-    // Its requests count until they are closed, ending or not, so that a host whose bodies are being ended cannot
-    // open others in their place meanwhile.
+    // Its requests count until they are closed, shut or not, so that a host whose bodies are being shut cannot open
+    // others in their place meanwhile.
     const size_t requestShare = ShareOf(limits.requestsPerHostWhenShort);
     const bool isCrowding =
         IsShort() && (heldOf(waitingByHost, host) >= ShareOf(limits.waitingPerHostWhenShort) ||
@@ -91,7 +86,7 @@ void ConnectionWatch::Close(Watched* closed) {
         StopWaiting(*closed);
         StopRequest(*closed);
         watched.erase(closed);
-        if (closed->isEnding) --ending;
+        if (closed->isShut) --shut;
     }
     connections.Remove(closed->host, 1);
     if (!closed->line.empty()) lines.Remove(closed->line, 1);
@@ -138,55 +133,41 @@ void ConnectionWatch::HeadArrived(Watched& connection) {
         ++requestsByLine[LineKey(connection)];
     }
     connection.idleSince.reset();
-    connection.bodySince = connection.lastPiece = Clock::now();
+    connection.bodySince = Clock::now();
     connection.bodyBytes = 0;
-    if (!connection.isEnding) connection.deadline = connection.bodySince + limits.bodyGrace;
+    connection.deadline = connection.bodySince + limits.bodyGrace;
 }
 
 void ConnectionWatch::BodyArrived(Watched& connection, size_t bytes) {
     const std::lock_guard lock(mutex);
     connection.bodyBytes += bytes;
-    connection.lastPiece = Clock::now();
     const auto earned = std::chrono::microseconds(connection.bodyBytes * 1'000'000 / limits.minBodyBytesPerSecond);
-    if (!connection.isEnding) connection.deadline = connection.bodySince + limits.bodyGrace + earned;
+    connection.deadline = connection.bodySince + limits.bodyGrace + earned;
 }
 
-bool ConnectionWatch::Answering(Watched& connection) {
+void ConnectionWatch::Answering(Watched& connection) {
     const std::lock_guard lock(mutex);
-    if (connection.isEnding) return false;
     connection.isAnswering = true;
     connection.deadline = Clock::time_point::max();
-    return true;
 }
 
 void ConnectionWatch::Answered(Watched& connection) {
     const std::lock_guard lock(mutex);
     StopRequest(connection);
     connection.idleSince = Clock::now();
-    if (!connection.isEnding) connection.deadline = *connection.idleSince + limits.idle;
-}
-
-bool ConnectionWatch::IsEnding(const Watched& connection) {
-    const std::lock_guard lock(mutex);
-    return connection.isEnding;
+    connection.deadline = *connection.idleSince + limits.idle;
 }
 
 void ConnectionWatch::Shut(Watched& connection) {
     // Only shut, never closed here: the socket stays the listener's until `Close`, so it is never another's.
-    if (!std::exchange(connection.isEnding, true)) ++ending;
     if (std::exchange(connection.isShut, true)) return;
     shutdown(connection.socket, SHUT_RDWR);
-}
-
-void ConnectionWatch::End(Watched& connection, Clock::time_point now) {
-    if (now - connection.lastPiece > EndNotice) return Shut(connection);
-    if (!std::exchange(connection.isEnding, true)) ++ending;
-    connection.deadline = now + EndNotice;
+    ++shut;
 }
 
 void ConnectionWatch::Reclaim() {
     const size_t allowed = limits.connections - std::min(limits.connectionReserve, limits.connections);
-    const size_t open = watched.size() - ending;
+    const size_t open = watched.size() - shut;
     if (open <= allowed) return;
     size_t wanted = open - allowed + std::min(ReclaimBatch, limits.connectionReserve / 8);
 
@@ -199,7 +180,7 @@ void ConnectionWatch::Reclaim() {
     const size_t requestShare = ShareOf(limits.requestsPerHostWhenShort);
     const size_t lineRequestShare = requestShare * PeerRule::HostsPerLine;
     struct Host {
-        size_t held = 0;               ///< Of its connections, those not ending.
+        size_t held = 0;               ///< Of its connections, those not shut.
         size_t waiting = 0;            ///< Of those, the ones without their first head,
         size_t requests = 0;           ///< and the ones with a request under way,
         size_t* lineRequests;          ///< and those of its whole line.
@@ -214,7 +195,7 @@ void ConnectionWatch::Reclaim() {
     std::unordered_map<std::string_view, size_t> lineRequests;
     const auto waitedUntil = now - limits.headGrace;
     for (Watched* each : watched) {
-        if (each->isEnding) continue;
+        if (each->isShut) continue;
         Host& host = hosts[each->host];
         host.lineRequests = &lineRequests[LineKey(*each)];
         ++host.held;
@@ -264,10 +245,7 @@ void ConnectionWatch::Reclaim() {
         from->pop_back();
         // A body on its way is ended however many bytes wait; another connection with bytes waiting is asking.
         if (taken.isRequesting || !HasBytesWaiting(taken.socket)) {
-            if (taken.isRequesting)
-                End(taken, now);
-            else
-                Shut(taken);
+            Shut(taken);
             --host.held;
             host.waiting -= taken.isWaiting;
             host.requests -= taken.isRequesting;

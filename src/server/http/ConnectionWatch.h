@@ -22,10 +22,8 @@
 /// slowest of their bodies. A host's share of each is the room split among the hosts that have some waiting and the
 /// lines that have some under way, so that the two together never hold more than the room. Meanwhile a host at either
 /// share has a new connection refused at once. So a crowd that opens again whatever is cut only trades its own
-/// connections for new ones, and a newcomer is let in at once. A request being answered is never cut.
-///
-/// A body that is still coming is ended with an answer: the listener asks `IsEnding` as its next piece arrives, and
-/// answers 408 then. One that has brought nothing for a while, or that brings nothing within the notice, is shut.
+/// connections for new ones, and a newcomer is let in at once. A request being answered is never cut. One whose body
+/// is still coming is shut without an answer, since the library takes an answer only before a body or after it.
 class ConnectionWatch {
 public:
     using Clock = std::chrono::steady_clock;
@@ -46,19 +44,14 @@ public:
 
     void HeadArrived(Watched& watched);
     void BodyArrived(Watched& watched, size_t bytes);
-    /// False when it is to end instead: its request is then answered 408, and the connection closed.
-    bool Answering(Watched& watched);
+    void Answering(Watched& watched);
     void Answered(Watched& watched);
-    /// Whether its request is to be answered 408 at its body's next piece, and the connection closed.
-    bool IsEnding(const Watched& watched);
 
 private:
     void Sweep(const std::stop_token& stop);
     /// With the mutex held. Shuts connections as above until outsiders leave the reserve free again, or none is left.
     void Reclaim();
     void Shut(Watched& watched);
-    /// With its request under way: told to end if its body is moving, else shut.
-    void End(Watched& watched, Clock::time_point now);
     /// With the mutex held.
     bool IsShort() const;
     /// What a host may have waiting for their first head, or under way, while the listener is short: the room that
@@ -76,9 +69,9 @@ private:
     std::mutex mutex;
     std::condition_variable_any wake;
     std::unordered_set<Watched*> watched;
-    size_t ending = 0;  ///< Of the watched, those shut down or told to end whose end the listener has not yet seen.
-    std::unordered_map<std::string, size_t> waitingByHost;   ///< Without their first head yet, ending or not.
-    std::unordered_map<std::string, size_t> requestsByHost;  ///< From their head to their answer, ending or not.
+    size_t shut = 0;  ///< Of the watched, those shut down whose end the listener has not yet seen.
+    std::unordered_map<std::string, size_t> waitingByHost;   ///< Without their first head yet, shut or not.
+    std::unordered_map<std::string, size_t> requestsByHost;  ///< From their head to their answer, shut or not.
     std::unordered_map<std::string, size_t> requestsByLine;  ///< The same, by `LineKey`.
     std::jthread sweeper;  ///< Last, so that it starts after the rest and ends before it.
 };

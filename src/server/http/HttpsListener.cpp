@@ -131,16 +131,7 @@ void OnCompleted(void* owner, MHD_Connection* connection, void** exchange, MHD_R
     if (open->watched) shared.watch.Answered(*open->watched);
 }
 
-/// For a request under way that the watch ends, to make room for other hosts.
-Reply Ended() {
-    Reply reply{Status::RequestTimeout, "The server is too busy to wait for this request", "text/plain; charset=utf-8"};
-    reply.headers.emplace_back("Connection", "close");
-    return reply;
-}
-
-MHD_Result Receive(HttpsListener::Shared& shared, MHD_Connection* connection, Connection& open,
-                   std::string_view piece) {
-    if (open.watched && shared.watch.IsEnding(*open.watched)) return Send(connection, Ended());
+MHD_Result Receive(HttpsListener::Shared& shared, Connection& open, std::string_view piece) {
     Exchange& exchange = *open.exchange;
     if (!exchange.bodyLimit) exchange.bodyLimit = shared.handlers.bodyLimit(exchange.request);
     exchange.Take(piece, *exchange.bodyLimit);
@@ -149,7 +140,7 @@ MHD_Result Receive(HttpsListener::Shared& shared, MHD_Connection* connection, Co
 }
 
 MHD_Result Answer(HttpsListener::Shared& shared, MHD_Connection* connection, Connection& open) {
-    if (open.watched && !shared.watch.Answering(*open.watched)) return Send(connection, Ended());
+    if (open.watched) shared.watch.Answering(*open.watched);
     const Exchange& exchange = *open.exchange;
     if (exchange.IsCrowded()) return Send(connection, Refusal::RetryAfter(shared.limits.crowdedRetry.count()).reply);
     return Send(connection, shared.handlers.answer(exchange.request));
@@ -169,7 +160,7 @@ MHD_Result OnRequest(void* owner, MHD_Connection* connection, const char*, const
         if (open.watched) shared.watch.HeadArrived(*open.watched);
         return exchange.declaredSize.value_or(0) > MaxDrainedBytes ? Send(connection, {Status::TooLarge}) : MHD_YES;
     }
-    if (*size > 0) return Receive(shared, connection, open, {data, std::exchange(*size, 0)});
+    if (*size > 0) return Receive(shared, open, {data, std::exchange(*size, 0)});
     return Answer(shared, connection, open);
 } catch (const std::exception& error) {
     Log::Error("A connection failed: {}", error.what());

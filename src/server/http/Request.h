@@ -14,7 +14,6 @@ constexpr int BadRequest = 400;
 constexpr int Unauthorized = 401;
 constexpr int Forbidden = 403;
 constexpr int NotFound = 404;
-constexpr int RequestTimeout = 408;
 constexpr int Conflict = 409;
 constexpr int Gone = 410;
 constexpr int PreconditionFailed = 412;
