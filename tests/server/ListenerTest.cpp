@@ -331,7 +331,7 @@ TEST(ListenerTest, AnHonestPlayerSignsInPromptlyWhileCrowdsOpenConnectionsAndNev
     if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
-TEST(ListenerTest, AnHonestPlayerSignsInPromptlyWhileACrowdOfHostsHoldsItsConnectionsWithSlowBodies) {
+TEST(ListenerTest, AnHonestPlayerSignsInPromptlyAndALanPartyUploadsWhileACrowdHoldsTheServerWithSlowBodies) {
     const ListenerLimits figures;
     AllowManyFiles();
     TestServer server({.loopbackIsOwn = false});
@@ -385,13 +385,33 @@ TEST(ListenerTest, AnHonestPlayerSignsInPromptlyWhileACrowdOfHostsHoldsItsConnec
             std::this_thread::sleep_for(Tick);
         }
     };
+    // And a LAN party of 15 behind one address, each uploading a map at once while the crowd holds the server.
+    constexpr int LanParty = 15;
+    const std::string lan = Host(3 + SlowHosts + StallingHosts);
+    std::vector<RemotePlayer> party;
+    for (int i = 0; i < LanParty; ++i) party.push_back(server.Player({}, lan));
+    std::atomic<int> uploaded = 0;
+    const auto upload = [&](RemotePlayer& player) {
+        try {
+            player.AddMap("Uploaded at a LAN party");
+            ++uploaded;
+        } catch (const std::runtime_error&) {
+        }
+    };
+
     std::vector<std::jthread> crowds;  // Each ends at the end of the test, however it ends.
     for (int host = 0; host < SlowHosts + StallingHosts; ++host) crowds.emplace_back(crowd, host, host >= SlowHosts);
-
     std::this_thread::sleep_for(2s);  // until the crowd holds what it can
+    std::jthread uploads([&] {
+        std::this_thread::sleep_for(Crowding / 2);
+        std::vector<std::jthread> each;
+        for (RemotePlayer& player : party) each.emplace_back(upload, std::ref(player));
+    });
     ExpectPromptSignIns(server, Host(2 + SlowHosts + StallingHosts), {{"CustomId", "honest"}, {"CreateAccount", true}},
                         Crowding, "10 hosts with slow bodies and 10 with stalled ones", 2s);
+    uploads.join();
     crowds.clear();
+    EXPECT_EQ(uploaded, LanParty) << "every upload of the LAN party";
     EXPECT_GT(bodies, (SlowHosts + StallingHosts) * figures.connectionsPerHost)
         << "the crowd began all it wanted, and again what was cut";
 }
