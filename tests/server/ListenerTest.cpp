@@ -27,6 +27,16 @@ void AllowManyFiles() {
     setrlimit(RLIMIT_NOFILE, &files);
 }
 
+/// A new connection from the host with its TLS handshake made, or null when the server refused or ended it.
+std::unique_ptr<RawConnection> SecuredFrom(const std::string& host, int port) {
+    try {
+        auto connection = std::make_unique<RawConnection>(host, port);
+        if (connection->Secure()) return connection;
+    } catch (const std::runtime_error&) {
+    }
+    return nullptr;
+}
+
 std::string Head(std::string_view route, const std::string& ticket, size_t bodySize = 0) {
     return RawConnection::RequestHead(route, ticket, bodySize);
 }
@@ -230,15 +240,8 @@ TEST(ListenerTest, AnHonestPlayerSignsInPromptlyWhileACrowdOfHostsKeepsConnectio
                 if (each.connection && each.connection->EndsWithin(0ms)) each.connection.reset();
                 if (each.connection && Clock::now() - each.asked < Asking) continue;
                 if (!each.connection) {
-                    try {
-                        each.connection = std::make_unique<RawConnection>(Host(2 + host), server.Port());
-                    } catch (const std::runtime_error&) {
-                        continue;
-                    }
-                    if (!each.connection->Secure()) {
-                        each.connection.reset();
-                        continue;
-                    }
+                    each.connection = SecuredFrom(Host(2 + host), server.Port());
+                    if (!each.connection) continue;
                     ++opened;
                 }
                 each.asked = Clock::now();
@@ -363,16 +366,8 @@ TEST(ListenerTest, AnHonestPlayerSignsInPromptlyAndALanPartyUploadsWhileACrowdHo
                 if (stop.stop_requested()) break;
                 if (each.connection && each.connection->EndsWithin(0ms)) each.connection.reset();  // drops its answers
                 if (!each.connection) {
-                    try {
-                        each.connection = std::make_unique<RawConnection>(Host(2 + host), server.Port());
-                    } catch (const std::runtime_error&) {
-                        continue;
-                    }
-                    if (!each.connection->Secure()) {
-                        each.connection.reset();
-                        continue;
-                    }
-                    begin(each);
+                    each.connection = SecuredFrom(Host(2 + host), server.Port());
+                    if (each.connection) begin(each);
                     continue;
                 }
                 const double part = std::chrono::duration<double>(Clock::now() - each.began) / BodyTime;
