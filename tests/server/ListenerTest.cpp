@@ -339,7 +339,7 @@ TEST(ListenerTest, AnHonestPlayerSignsInPromptlyAndALanPartyUploadsWhileACrowdHo
     AllowManyFiles();
     TestServer server({.loopbackIsOwn = false});
     constexpr int SlowHosts = 10, StallingHosts = 10;
-    constexpr auto Crowding = 20s;
+    constexpr auto Crowding = 18s;
     // Within the limits for a body: 64 KiB in 9 s is above 32 KiB/s once the 10 s of grace are counted.
     constexpr size_t BodySize = 64 << 10, StalledAt = 1 << 10;
     constexpr auto BodyTime = 9s;
