@@ -93,7 +93,9 @@ void ResidentMemoryUnderStalledUploads(benchmark::State& state) {
 /// What a connection that opens into the reserve costs the listener's thread that opens it: the look through the
 /// 810 idle kept-alive connections of 10 hosts for those to reclaim. The crowd opens again at once what was reclaimed,
 /// as a hostile one does, so that each connection timed finds the reserve taken.
-void OpenIntoTheTakenReserve(benchmark::State& state) {
+/// With `hasBodies`, the crowd's connections each have a request under way whose body has come at a rate of its own,
+/// beyond each host's share of them; without, they are idle and kept alive.
+void OpenIntoTheTakenReserve(benchmark::State& state, bool hasBodies) {
     const ListenerLimits limits;
     constexpr int Hosts = 10;
     ConnectionWatch watch(limits);
@@ -102,12 +104,20 @@ void OpenIntoTheTakenReserve(benchmark::State& state) {
         std::string host;
         ConnectionWatch::Watched* watched = nullptr;
     };
+    size_t bodies = 0;
     const auto open = [&](Peer& peer) {
         std::array<int, 2> ends{};
         if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()) != 0) throw std::runtime_error("No socket pair");
         peer.ours = FileDescriptor(ends[0]);
         peer.theirs = FileDescriptor(ends[1]);
         peer.watched = watch.Open(ends[0], peer.host);
+    };
+    const auto busy = [&](Peer& peer) {
+        watch.HeadArrived(*peer.watched);
+        if (hasBodies)
+            watch.BodyArrived(*peer.watched, ++bodies % 1000);
+        else
+            watch.Answered(*peer.watched);
     };
     const auto isReclaimed = [](const Peer& peer) {
         char byte;
@@ -117,8 +127,7 @@ void OpenIntoTheTakenReserve(benchmark::State& state) {
     for (size_t i = 0; i < crowd.size(); ++i) {
         crowd[i].host = fmt::format("192.0.2.{}", i % Hosts);
         open(crowd[i]);
-        watch.HeadArrived(*crowd[i].watched);
-        watch.Answered(*crowd[i].watched);
+        busy(crowd[i]);
     }
     Peer newcomer{.host = "192.0.2.200"};
     for (auto _ : state) {
@@ -129,14 +138,14 @@ void OpenIntoTheTakenReserve(benchmark::State& state) {
             if (!isReclaimed(peer)) continue;
             watch.Close(peer.watched);
             open(peer);
-            watch.HeadArrived(*peer.watched);
-            watch.Answered(*peer.watched);
+            busy(peer);
         }
         state.ResumeTiming();
     }
 }
 
-BENCHMARK(OpenIntoTheTakenReserve)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OpenIntoTheTakenReserve, KeptAlive, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OpenIntoTheTakenReserve, SlowBodies, true)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(ResidentMemoryUnderStalledUploads)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

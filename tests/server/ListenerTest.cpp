@@ -27,19 +27,29 @@ void AllowManyFiles() {
     setrlimit(RLIMIT_NOFILE, &files);
 }
 
+/// A new connection from the host with its TLS handshake made, or null when the server refused or ended it.
+std::unique_ptr<RawConnection> SecuredFrom(const std::string& host, int port) {
+    try {
+        auto connection = std::make_unique<RawConnection>(host, port);
+        if (connection->Secure()) return connection;
+    } catch (const std::runtime_error&) {
+    }
+    return nullptr;
+}
+
 std::string Head(std::string_view route, const std::string& ticket, size_t bodySize = 0) {
     return RawConnection::RequestHead(route, ticket, bodySize);
 }
 
-/// While a crowd holds the server, a player from `source` signs in on a new connection every 5 s for the time, and
-/// each sign-in must be answered 200 within 3 s. One not answered within the game's own time-out has failed.
+/// While a crowd holds the server, a player from `source` signs in on a new connection every so often for the time,
+/// and each sign-in must be answered 200 within 3 s. One not answered within the game's own time-out has failed.
 void ExpectPromptSignIns(const TestServer& server, const std::string& source, const json& login,
-                         std::chrono::seconds time, std::string_view what) {
-    constexpr auto Every = 5s, Prompt = 3s;
+                         std::chrono::seconds time, std::string_view what, std::chrono::seconds every = 5s) {
+    constexpr auto Prompt = 3s;
     std::vector<int> statuses;
     std::vector<double> seconds;
     const auto start = Clock::now();
-    for (auto at = start + Every; at <= start + time; at += Every) {
+    for (auto at = start + every; at <= start + time; at += every) {
         std::this_thread::sleep_until(at);
         RemotePlayer player = server.Visitor();  // a new one each time, and so a new connection
         player.sourceAddress = source;
@@ -74,13 +84,13 @@ struct WatchedPeers {
     }
 
     /// False when the watch refused it, which ends the socket.
-    bool Open(const std::string& name) {
+    bool Open(const std::string& name, const std::string& line = {}) {
         std::array<int, 2> ends{};
         if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()) != 0) return false;
         Peer& peer = peers[name];
         peer.ours = FileDescriptor(ends[0]);
         peer.theirs = FileDescriptor(ends[1]);
-        peer.watched = watch.Open(ends[0], name.substr(0, 1));
+        peer.watched = watch.Open(ends[0], name.substr(0, 1), line);
         return peer.watched != nullptr;
     }
 
@@ -230,15 +240,8 @@ TEST(ListenerTest, AnHonestPlayerSignsInPromptlyWhileACrowdOfHostsKeepsConnectio
                 if (each.connection && each.connection->EndsWithin(0ms)) each.connection.reset();
                 if (each.connection && Clock::now() - each.asked < Asking) continue;
                 if (!each.connection) {
-                    try {
-                        each.connection = std::make_unique<RawConnection>(Host(2 + host), server.Port());
-                    } catch (const std::runtime_error&) {
-                        continue;
-                    }
-                    if (!each.connection->Secure()) {
-                        each.connection.reset();
-                        continue;
-                    }
+                    each.connection = SecuredFrom(Host(2 + host), server.Port());
+                    if (!each.connection) continue;
                     ++opened;
                 }
                 each.asked = Clock::now();
@@ -331,6 +334,83 @@ TEST(ListenerTest, AnHonestPlayerSignsInPromptlyWhileCrowdsOpenConnectionsAndNev
     if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
+TEST(ListenerTest, AnHonestPlayerSignsInPromptlyAndALanPartyUploadsWhileACrowdHoldsTheServerWithSlowBodies) {
+    const ListenerLimits figures;
+    AllowManyFiles();
+    TestServer server({.loopbackIsOwn = false});
+    constexpr int SlowHosts = 10, StallingHosts = 10;
+    constexpr auto Crowding = 18s;
+    // Within the limits for a body: 64 KiB in 9 s is above 32 KiB/s once the 10 s of grace are counted.
+    constexpr size_t BodySize = 64 << 10, StalledAt = 1 << 10;
+    constexpr auto BodyTime = 9s;
+    constexpr auto Tick = 50ms;
+
+    // Each host keeps its whole share busy, each connection with one sign-in after another whose body comes evenly
+    // over 9 s, or with one whose body stops after its first KiB; whatever the server ends it opens again at once.
+    std::atomic<size_t> bodies = 0;  ///< Requests that the crowd began, its head sent.
+    const auto crowd = [&](const std::stop_token& stop, int host, bool isStalling) {
+        struct Kept {
+            std::unique_ptr<RawConnection> connection;
+            Clock::time_point began;
+            size_t sent = 0;
+        };
+        std::vector<Kept> kept(figures.connectionsPerHost);
+        const auto begin = [&](Kept& each) {
+            each.began = Clock::now();
+            each.sent = 0;
+            ++bodies;
+            if (!each.connection->Send(Head("POST /account/LoginWithCustomID", "", BodySize))) each.connection.reset();
+        };
+        while (!stop.stop_requested()) {
+            for (Kept& each : kept) {
+                if (stop.stop_requested()) break;
+                if (each.connection && each.connection->EndsWithin(0ms)) each.connection.reset();  // drops its answers
+                if (!each.connection) {
+                    each.connection = SecuredFrom(Host(2 + host), server.Port());
+                    if (each.connection) begin(each);
+                    continue;
+                }
+                const double part = std::chrono::duration<double>(Clock::now() - each.began) / BodyTime;
+                const size_t due = isStalling ? StalledAt : std::min(BodySize, static_cast<size_t>(part * BodySize));
+                if (due > each.sent && !each.connection->Send(std::string(due - each.sent, ' ')))
+                    each.connection.reset();
+                each.sent = due;
+                if (each.connection && each.sent == BodySize) begin(each);  // kept alive: the next one at once
+            }
+            std::this_thread::sleep_for(Tick);
+        }
+    };
+    // And a LAN party of 15 behind one address, each uploading a map at once while the crowd holds the server.
+    constexpr int LanParty = 15;
+    const std::string lan = Host(3 + SlowHosts + StallingHosts);
+    std::vector<RemotePlayer> party;
+    for (int i = 0; i < LanParty; ++i) party.push_back(server.Player({}, lan));
+    std::atomic<int> uploaded = 0;
+    const auto upload = [&](RemotePlayer& player) {
+        try {
+            player.AddMap("Uploaded at a LAN party");
+            ++uploaded;
+        } catch (const std::runtime_error&) {
+        }
+    };
+
+    std::vector<std::jthread> crowds;  // Each ends at the end of the test, however it ends.
+    for (int host = 0; host < SlowHosts + StallingHosts; ++host) crowds.emplace_back(crowd, host, host >= SlowHosts);
+    std::this_thread::sleep_for(2s);  // until the crowd holds what it can
+    std::jthread uploads([&] {
+        std::this_thread::sleep_for(Crowding / 2);
+        std::vector<std::jthread> each;
+        for (RemotePlayer& player : party) each.emplace_back(upload, std::ref(player));
+    });
+    ExpectPromptSignIns(server, Host(2 + SlowHosts + StallingHosts), {{"CustomId", "honest"}, {"CreateAccount", true}},
+                        Crowding, "10 hosts with slow bodies and 10 with stalled ones", 2s);
+    uploads.join();
+    crowds.clear();
+    EXPECT_EQ(uploaded, LanParty) << "every upload of the LAN party";
+    EXPECT_GT(bodies, (SlowHosts + StallingHosts) * figures.connectionsPerHost)
+        << "the crowd began all it wanted, and again what was cut";
+}
+
 TEST(ConnectionWatchTest, ReclaimsIdleConnectionsOfTheHostsThatHoldTheMostFirstAndNeverABusyOne) {
     // Reclaiming starts past 8 of 10.
     ConnectionWatch watch({.connections = 10, .connectionsPerHost = 6, .connectionReserve = 2});
@@ -341,9 +421,13 @@ TEST(ConnectionWatchTest, ReclaimsIdleConnectionsOfTheHostsThatHoldTheMostFirstA
 
     for (const char* name : {"a1", "a2", "a3", "a4", "a5", "a6", "b1", "b2"}) open(name);
     for (const char* name : {"b1", "a1", "a2", "a3", "b2"}) idle(name);  // b1 idle the longest
-    watch.HeadArrived(*peers.peers["a4"].watched);                       // with a body on its way
+    const auto answering = [&](const std::string& name) {
+        watch.HeadArrived(*peers.peers[name].watched);
+        watch.Answering(*peers.peers[name].watched);
+    };
+    answering("a4");
     idle("a5");
-    watch.HeadArrived(*peers.peers["a5"].watched);  // kept alive, then its next request came
+    answering("a5");  // kept alive, then its next request came
     ASSERT_TRUE(peers.peers["a2"].theirs.WriteAll("G")) << "a request of which the listener has not yet seen the head";
     EXPECT_THAT(reclaimed(), testing::IsEmpty()) << "none while the reserve is free";
 
@@ -357,7 +441,7 @@ TEST(ConnectionWatchTest, ReclaimsIdleConnectionsOfTheHostsThatHoldTheMostFirstA
         {"d1", {"a1", "a3"}},        // a2 is not idle after all
         {"e1", {"a1", "a3", "b1"}},  // a has no idle one left, b has
         {"f1", {"a1", "a3", "b1", "b2"}},
-        {"g1", {"a1", "a3", "b1", "b2"}},  // a4, a5, a6 and the new ones are busy: 9 are open, of 10
+        {"g1", {"a1", "a3", "b1", "b2"}},  // a4 and a5 are being answered, a6 and the new ones are young: 9 open
     };
     for (const Step& step : steps) {
         open(step.opened);
@@ -374,22 +458,74 @@ TEST(ConnectionWatchTest, ReclaimsIdleConnectionsOfTheHostsThatHoldTheMostFirstA
 }
 
 TEST(ConnectionWatchTest, OnceShortReclaimsConnectionsThatNeverAskPastTheGraceAndRefusesAHostBeyondItsWaitingShare) {
-    // Short from 8 of 10; a host may have 3 waiting for their first head meanwhile.
-    ConnectionWatch watch({.connections = 10,
+    // Short from 9 of 11; a host may have 3 waiting for their first head meanwhile (of the 9 split among a, b and c,
+    // which have some waiting or under way).
+    ConnectionWatch watch({.connections = 11,
                            .connectionsPerHost = 6,
                            .connectionReserve = 2,
                            .headGrace = 1s,
                            .waitingPerHostWhenShort = 3});
     WatchedPeers peers{watch};
-    for (const char* name : {"a1", "a2", "a3", "b1", "b2", "b3", "b4", "b5"}) ASSERT_TRUE(peers.Open(name)) << name;
-    for (const char* name : {"b1", "b2", "b3", "b4", "b5"}) watch.HeadArrived(*peers.peers[name].watched);  // asking
+    for (const char* name : {"a1", "a2", "a3", "b1", "b2", "b3", "b4", "b5", "b6"})
+        ASSERT_TRUE(peers.Open(name)) << name;
+    for (const char* name : {"b1", "b2", "b3", "b4", "b5", "b6"}) {  // being answered
+        watch.HeadArrived(*peers.peers[name].watched);
+        watch.Answering(*peers.peers[name].watched);
+    }
 
     EXPECT_FALSE(peers.Open("a4")) << "a has its 3 waiting";
     EXPECT_TRUE(peers.Open("c1")) << "c has none waiting";
-    EXPECT_THAT(peers.Reclaimed(), testing::ElementsAre("a4")) << "9 open, but all within the grace or asking";
+    EXPECT_THAT(peers.Reclaimed(), testing::ElementsAre("a4")) << "10 open, but all within the grace or being answered";
 
     std::this_thread::sleep_for(1500ms);  // past the grace, and the sweep has run since
     EXPECT_THAT(peers.Reclaimed(), testing::ElementsAre("a1", "a4")) << "a holds the most, a1 has waited the longest";
     EXPECT_TRUE(peers.Open("d1"));
     EXPECT_THAT(peers.Reclaimed(), testing::ElementsAre("a1", "a2", "a4"));
+}
+
+TEST(ConnectionWatchTest, OnceShortShutsTheSlowestBodiesOfAHostOrLineBeyondItsShareOfRequestsUnderWay) {
+    // Short past 9 of 10; a host's share of requests under way is the 9 split among the hosts that have some waiting
+    // and the lines that have some under way, and at most 3; a line's is twice that.
+    const ListenerLimits limits{.connections = 10,
+                                .connectionsPerHost = 8,
+                                .connectionReserve = 1,
+                                .headGrace = 10s,
+                                .requestsPerHostWhenShort = 3};
+    using Bodies = std::vector<std::pair<std::string, size_t>>;  // by name, with the bytes of body come so far
+    const auto request = [](WatchedPeers& peers, const Bodies& bodies, const std::string& line) {
+        for (const auto& [name, bytes] : bodies) {
+            ASSERT_TRUE(peers.Open(name, line)) << name;
+            peers.watch.HeadArrived(*peers.peers[name].watched);
+            if (bytes > 0) peers.watch.BodyArrived(*peers.peers[name].watched, bytes);
+        }
+    };
+
+    ConnectionWatch watch(limits);
+    WatchedPeers peers{watch};
+    request(peers, {{"a1", 600}, {"a2", 10}, {"a3", 300}, {"a4", 0}, {"a5", 1000}, {"a6", 0}, {"b1", 5}}, {});
+    watch.Answering(*peers.peers["a6"].watched);
+    for (const char* name : {"c1", "d1"}) ASSERT_TRUE(peers.Open(name));  // 9 open: the reserve still free
+    EXPECT_THAT(peers.Reclaimed(), testing::IsEmpty());
+    struct Step {
+        const char* opened;
+        std::vector<std::string> reclaimedSoFar;
+    };
+    // a holds the most, and has more under way than its share of 1 (9 split among a, b and the waiting hosts); b1 is
+    // slower than all, but within its share, and a6 is being answered.
+    for (const Step& step : std::vector<Step>{{"e1", {"a4"}}, {"f1", {"a2", "a4"}}, {"g1", {"a2", "a3", "a4"}}}) {
+        ASSERT_TRUE(peers.Open(step.opened));
+        EXPECT_THAT(peers.Reclaimed(), testing::ElementsAreArray(step.reclaimedSoFar)) << "after " << step.opened;
+    }
+    EXPECT_FALSE(peers.Open("a7")) << "a has still more under way than its share, those shut counted until closed";
+
+    // Hosts of one line, each with one request under way.
+    ConnectionWatch lineWatch(limits);
+    WatchedPeers line{lineWatch};
+    request(line, {{"p1", 600}, {"q1", 10}, {"r1", 300}, {"s1", 0}, {"t1", 1000}, {"u1", 50}, {"v1", 80}, {"w1", 90}},
+            "L");
+    for (const char* name : {"x1", "y1"}) ASSERT_TRUE(line.Open(name));  // L has 8 of its 6 (9 split among x, y and L)
+    EXPECT_THAT(line.Reclaimed(), testing::ElementsAre("s1")) << "the slowest of the line's hosts";
+    ASSERT_TRUE(line.Open("z1"));  // L's share is now 4
+    EXPECT_THAT(line.Reclaimed(), testing::ElementsAre("q1", "s1"));
+    EXPECT_FALSE(line.Open("k1", "L")) << "a new host of the line, which has more than its share under way";
 }

@@ -17,10 +17,13 @@
 ///
 /// Outsiders also leave the listener's reserve free: when a connection opens into it, connections are reclaimed, of
 /// the hosts that hold the most first. Those are the idle kept-alive ones and those still without their first head
-/// past a grace, the longest first, and of a host that has more waiting for their first head than its share (the room
-/// split among the hosts that have some waiting), the youngest too. Meanwhile such a host has a new connection
-/// refused at once. So a crowd that opens again whatever is cut only trades its own connections for new ones, never
-/// one with a request under way, and a newcomer is let in at once.
+/// past a grace, the longest first; of a host that has more waiting for their first head than its share, the youngest
+/// too; and of a host that has more requests under way than its share, or whose line has more than twice that, the
+/// slowest of their bodies. A host's share of each is the room split among the hosts that have some waiting and the
+/// lines that have some under way, so that the two together never hold more than the room. Meanwhile a host at either
+/// share has a new connection refused at once. So a crowd that opens again whatever is cut only trades its own
+/// connections for new ones, and a newcomer is let in at once. A request being answered is never cut. One whose body
+/// is still coming is shut without an answer, since the library takes an answer only before a body or after it.
 class ConnectionWatch {
 public:
     using Clock = std::chrono::steady_clock;
@@ -51,10 +54,14 @@ private:
     void Shut(Watched& watched);
     /// With the mutex held.
     bool IsShort() const;
-    /// What a host may have waiting for their first head while the listener is short: the room that outsiders may
-    /// take, split among the hosts that have some waiting, and no more than the limit.
-    size_t WaitingShare() const;
+    /// What a host may have waiting for their first head, or under way, while the listener is short: the room that
+    /// outsiders may take, split among the hosts that have some waiting and the lines that have some under way, and no
+    /// more than the kind's limit.
+    size_t ShareOf(size_t limit) const;
     void StopWaiting(Watched& watched);
+    void StopRequest(Watched& watched);
+    /// Its line, or its host where it has none.
+    static const std::string& LineKey(const Watched& watched);
 
     const ListenerLimits limits;
     HostTally connections;
@@ -63,6 +70,8 @@ private:
     std::condition_variable_any wake;
     std::unordered_set<Watched*> watched;
     size_t shut = 0;  ///< Of the watched, those shut down whose end the listener has not yet seen.
-    std::unordered_map<std::string, size_t> waitingByHost;  ///< Without their first head yet, shut or not.
+    std::unordered_map<std::string, size_t> waitingByHost;   ///< Without their first head yet, shut or not.
+    std::unordered_map<std::string, size_t> requestsByHost;  ///< From their head to their answer, shut or not.
+    std::unordered_map<std::string, size_t> requestsByLine;  ///< The same, by `LineKey`.
     std::jthread sweeper;  ///< Last, so that it starts after the rest and ends before it.
 };

@@ -29,6 +29,10 @@ struct ListenerLimits {
     /// once, so that the listener looks through a crowd that opens again whatever is cut as fast as it opens, and a
     /// newcomer waits behind none of it. Five games behind one address that all open their three at once.
     size_t waitingPerHostWhenShort = 16;
+    /// And a host's requests under way beyond this many have the slowest of their bodies ended, so that slow bodies
+    /// hold the listener no more than connections that never ask. A LAN party of 15 games behind one address that
+    /// all upload at once, and one more request.
+    size_t requestsPerHostWhenShort = 16;
     /// From a connection's opening to its request's whole head, the TLS handshake included.
     std::chrono::seconds headTime{5};
     /// Without a byte either way, a connection is closed; a kept-alive one must also bring its next request's whole
