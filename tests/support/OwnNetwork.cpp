@@ -1,5 +1,6 @@
 #include "support/OwnNetwork.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -17,6 +18,14 @@
 namespace {
 
 constexpr const char* InsideVariable = "VELMORA_TEST_IN_OWN_NETWORK";
+constexpr uint32_t HostPrefixBits = 128;
+
+/// The kernel's `in6_ifreq`, which no C library header declares.
+struct Ipv6AddressRequest {
+    in6_addr address;
+    uint32_t prefixLength;
+    int interfaceIndex;
+};
 
 bool Write(const char* file, const std::string& text) {
     const FileDescriptor opened(open(file, O_WRONLY | O_CLOEXEC));
@@ -27,8 +36,18 @@ std::string Failed(const char* what) {
     return fmt::format("{}: {}", what, std::strerror(errno));
 }
 
+/// On the loopback device, where no address waits for duplicate detection.
+std::string AddIpv6Addresses(const std::vector<in6_addr>& addresses) {
+    const FileDescriptor control(socket(AF_INET6, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    for (const in6_addr& address : addresses) {
+        Ipv6AddressRequest request{address, HostPrefixBits, static_cast<int>(if_nametoindex("lo"))};
+        if (!control || ioctl(control.Get(), SIOCSIFADDR, &request) != 0) return Failed("No IPv6 address can be added");
+    }
+    return {};
+}
+
 /// In the child, which alone has the one thread that a user namespace needs. Gives the reason when it fails.
-std::string EnterOwnNetwork(uid_t user, gid_t group) {
+std::string EnterOwnNetwork(uid_t user, gid_t group, const std::vector<in6_addr>& addresses) {
     if (unshare(CLONE_NEWNET) != 0) {
         if (unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) return Failed("No network namespace can be made here");
         // Root inside, so as to configure the network, and this user outside.
@@ -42,7 +61,7 @@ std::string EnterOwnNetwork(uid_t user, gid_t group) {
     if (!control || ioctl(control.Get(), SIOCGIFFLAGS, &loopback) != 0) return Failed("No loopback device");
     loopback.ifr_flags |= IFF_UP;
     if (ioctl(control.Get(), SIOCSIFFLAGS, &loopback) != 0) return Failed("The loopback device cannot be brought up");
-    return {};
+    return AddIpv6Addresses(addresses);
 }
 
 }  // namespace
@@ -51,7 +70,12 @@ bool OwnNetwork::IsInside() {
     return std::getenv(InsideVariable) != nullptr;
 }
 
-std::optional<int> OwnNetwork::RunCurrentTest(std::string& whyNot) {
+std::optional<int> OwnNetwork::RunCurrentTest(const std::vector<std::string>& ipv6Addresses, std::string& whyNot) {
+    std::vector<in6_addr> addresses(ipv6Addresses.size());
+    for (size_t i = 0; i < addresses.size(); ++i) {
+        if (inet_pton(AF_INET6, ipv6Addresses[i].c_str(), &addresses[i]) != 1)
+            throw std::invalid_argument("Not an IPv6 address: " + ipv6Addresses[i]);
+    }
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     const std::string filter = fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
     int reasons[2];
@@ -64,7 +88,7 @@ std::optional<int> OwnNetwork::RunCurrentTest(std::string& whyNot) {
     if (child < 0) throw std::runtime_error(Failed("No child process"));
     if (child == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        std::string failure = EnterOwnNetwork(user, group);
+        std::string failure = EnterOwnNetwork(user, group, addresses);
         if (failure.empty() && setenv(InsideVariable, "1", 1) == 0) {
             execl("/proc/self/exe", "/proc/self/exe", filter.c_str(), nullptr);
             failure = Failed("The test program cannot be started again");
@@ -85,9 +109,9 @@ std::optional<int> OwnNetwork::RunCurrentTest(std::string& whyNot) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-void OwnNetwork::ExpectPassesInside() {
+void OwnNetwork::ExpectPassesInside(const std::vector<std::string>& ipv6Addresses) {
     std::string whyNot;
-    const std::optional<int> status = RunCurrentTest(whyNot);
+    const std::optional<int> status = RunCurrentTest(ipv6Addresses, whyNot);
     if (!status) GTEST_SKIP() << whyNot;
     EXPECT_EQ(*status, 0) << "The test failed in a network of its own; its output is above";
 }

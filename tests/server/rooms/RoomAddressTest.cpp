@@ -3,7 +3,6 @@
 #include <poll.h>
 
 #include "core/net/Datagram.h"
-#include "support/LoopbackAddresses.h"
 #include "support/OwnNetwork.h"
 #include "support/RoomBot.h"
 #include "support/TestServer.h"
@@ -63,9 +62,7 @@ bool IsWelcomed(const std::string& player, const std::string& called, uint16_t p
 }
 
 TEST(RoomAddressTest, APlayerIsWelcomedFromTheAddressThatItCalledOnAHostWithTwo) {
-    if (!OwnNetwork::IsInside()) return OwnNetwork::ExpectPassesInside();
-    const LoopbackAddresses ipv6({"2001:db8::1", "2001:db8::2"});
-    ASSERT_TRUE(ipv6.IsAdded()) << LoopbackAddresses::NotAdded;
+    if (!OwnNetwork::IsInside()) return OwnNetwork::ExpectPassesInside({"2001:db8::1", "2001:db8::2"});
 
     // The reply to the player at the first address would leave from that address itself.
     struct Case {
