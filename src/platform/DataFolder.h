@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/FileDescriptor.h"
+#include "core/FolderLock.h"
 
 /// The folder with the player's files, held against a second game for as long as this object lives.
 class DataFolder {
@@ -17,5 +17,5 @@ public:
 
 private:
     std::filesystem::path path;
-    FileDescriptor lock;
+    FolderLock lock;
 };

@@ -20,6 +20,8 @@ void AddAllEndpoints(Router& router, AuthCodeVerifier verifier, const Moderation
 
 Server::Server(ServerOptions given)
     : options(std::move(given)),
+      folderLock(options.dataFolder, fmt::format("Another velmora-server is serving the data folder {}",
+                                                 std::filesystem::absolute(options.dataFolder).string())),
       database(options.dataFolder),
       shop(options.dataFolder),
       rooms(options.dataFolder, options.listen, options.port, database, moderation, options.clock),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FolderLock.h"
 #include "server/Endpoints.h"
 #include "server/Router.h"
 #include "server/http/HttpsListener.h"
@@ -27,7 +28,7 @@ struct ServerOptions {
 /// The game's backend, account service and rooms. It answers, on threads of its own, for as long as it exists.
 class Server {
 public:
-    /// Throws when the data folder, the packaged content or the address is unusable.
+    /// Throws when the data folder is unusable or another server's, or the packaged content or the address is unusable.
     explicit Server(ServerOptions options);
 
     /// "https://HOST:PORT"
@@ -40,6 +41,7 @@ private:
     Reply Answer(const Request& request);
 
     ServerOptions options;
+    FolderLock folderLock;  ///< First, so that nothing in the folder is touched before it is this server's.
     Database database;
     Moderation moderation;
     ShopFeed shop;

@@ -44,9 +44,11 @@ protected:
         return {greeting.substr(greeting.find("https")), folder / "certificate.pem"};
     }
 
-    std::vector<std::string> Command(std::vector<std::string> words) const {
+    std::vector<std::string> Command(std::vector<std::string> words) const { return Command(words, folder.Path()); }
+
+    static std::vector<std::string> Command(std::vector<std::string> words, const std::filesystem::path& data) {
         words.insert(words.begin(), Files::ProgramFolder() / "velmora-server");
-        words.insert(words.end(), {"--data", folder.Path()});
+        words.insert(words.end(), {"--data", data});
         return words;
     }
 
@@ -104,6 +106,50 @@ TEST_F(ServerProgramTest, ItsCommandsActOnTheRunningServer) {
 
     process->Signal(SIGTERM);
     EXPECT_EQ(process->Wait(60s), 0);
+}
+
+TEST_F(ServerProgramTest, OfTwoServersStartedAtOnceOnOneFolderOnlyOneServesIt) {
+    constexpr std::string_view Greeting = "listening on ";
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        const TemporaryFolder fresh;
+        std::array<std::optional<Process>, 2> servers;
+        for (size_t i = 0; i < servers.size(); ++i) {
+            servers[i].emplace(Command({"--port", "0"}, fresh.Path()),
+                               ProcessOptions{.pipeOutput = true, .errorFile = folder / fmt::format("errors{}", i)});
+        }
+        int listening = 0;
+        for (size_t i = 0; i < servers.size(); ++i) {
+            const std::string line = servers[i]->ReadLine(60s).value_or("");
+            if (line.starts_with(Greeting)) {
+                ++listening;
+                // What it serves is what its friends are given to trust.
+                RemotePlayer player(line.substr(Greeting.size()), fresh / Certificate::FileName);
+                EXPECT_NO_THROW(player.SignIn("ada"));
+            } else {
+                EXPECT_EQ(servers[i]->Wait(60s), 1);
+                EXPECT_THAT(Files::Read(folder / fmt::format("errors{}", i)).value_or(""),
+                            testing::HasSubstr("serving the data folder " + fresh.Path().string()));
+            }
+        }
+        EXPECT_EQ(listening, 1) << "in try " << attempt;
+        for (std::optional<Process>& server : servers) server.reset();
+
+        Process later(Command({"--port", "0"}, fresh.Path()), ProcessOptions{.pipeOutput = true});
+        EXPECT_THAT(later.ReadLine(60s).value_or(""), testing::StartsWith(Greeting)) << "in try " << attempt;
+        later.Signal(SIGTERM);
+        EXPECT_EQ(later.Wait(60s), 0);
+        // Another server's key beside this certificate is named, where the listener would only fail to start.
+        if (attempt == 0) {
+            Launch();
+            process.reset();
+            std::filesystem::copy_file(fresh / "key.pem", folder / "key.pem",
+                                       std::filesystem::copy_options::overwrite_existing);
+            Process mismatched(Command({"--port", "0"}), ProcessOptions{.errorFile = folder / "errors"});
+            EXPECT_EQ(mismatched.Wait(60s), 1);
+            EXPECT_THAT(Files::Read(folder / "errors").value_or(""),
+                        testing::HasSubstr((folder / "key.pem").string() + " does not belong to"));
+        }
+    }
 }
 
 TEST_F(ServerProgramTest, AFullDiskRefusesWritesForAWhileAndStillOpensMaps) {

@@ -27,7 +27,7 @@ void LinkServer::Receive(UdpSocket::Received& received) {
     if (!header) return;
     const auto known = idsByEndpoint.find(received.from);
     if (known == idsByEndpoint.end()) {
-        if (header->kind == DatagramKind::Connect) Consider(received.datagram, received.from);
+        if (header->kind == DatagramKind::Connect) Consider(received.datagram, {received.from, received.at});
         return;
     }
     const PeerId id = known->second;
@@ -37,7 +37,7 @@ void LinkServer::Receive(UdpSocket::Received& received) {
     for (; peers.contains(id) && (next || (next = peer.channel.TakeNext())); next.reset()) Handle(id, *next);
 }
 
-void LinkServer::Consider(Message& payload, const Endpoint& from) {
+void LinkServer::Consider(Message& payload, const Route& back) {
     // A request without a byte of payload is shorter than a refusal.
     if (payload.UnreadBits() < 8 || peers.size() >= MostPeers) return;
     PeerId id = lastId + 1;
@@ -45,11 +45,11 @@ void LinkServer::Consider(Message& payload, const Endpoint& from) {
 
     if (const std::optional<RejectReason> reason = listener.OnConnectRequest(id, payload)) {
         return socket.Send(
-            DatagramHeader{DatagramKind::Reject}.Begin().AddByte(static_cast<uint8_t>(*reason)).AsDatagram(), from);
+            DatagramHeader{DatagramKind::Reject}.Begin().AddByte(static_cast<uint8_t>(*reason)).AsDatagram(), back);
     }
-    lastId = idsByEndpoint[from] = id;
+    lastId = idsByEndpoint[back.peer] = id;
     peers.emplace(id,
-                  Peer{from, ReliableChannel([this, from](ByteView datagram) { socket.Send(datagram, from); }), now});
+                  Peer{back, ReliableChannel([this, back](ByteView datagram) { socket.Send(datagram, back); }), now});
     Send(id, DatagramKind::Welcome, Message().AddUShort(id));
 }
 
@@ -86,11 +86,11 @@ void LinkServer::Send(PeerId id, DatagramKind kind, const Message& content) {
 }
 
 void LinkServer::SendUnreliable(std::span<const PeerId> recipients, const Message& content) {
-    scratchEndpoints.clear();
+    scratchRoutes.clear();
     for (PeerId id : recipients) {
-        if (const auto peer = peers.find(id); peer != peers.end()) scratchEndpoints.push_back(peer->second.endpoint);
+        if (const auto peer = peers.find(id); peer != peers.end()) scratchRoutes.push_back(peer->second.route);
     }
-    socket.Send(DatagramHeader{DatagramKind::Unreliable}.Begin().AddMessage(content).AsDatagram(), scratchEndpoints);
+    socket.Send(DatagramHeader{DatagramKind::Unreliable}.Begin().AddMessage(content).AsDatagram(), scratchRoutes);
 }
 
 void LinkServer::Disconnect(PeerId id, const DisconnectNotice& notice) {
@@ -101,5 +101,5 @@ void LinkServer::Disconnect(PeerId id, const DisconnectNotice& notice) {
 }
 
 void LinkServer::Forget(PeerId id) {
-    if (const auto peer = peers.extract(id)) idsByEndpoint.erase(peer.mapped().endpoint);
+    if (const auto peer = peers.extract(id)) idsByEndpoint.erase(peer.mapped().route.peer);
 }

@@ -6,7 +6,8 @@
 #include "core/net/UdpSocket.h"
 
 /// The server's end of any number of UDP connections on one port. Until its listener has accepted a request it keeps
-/// nothing about the sender, and answers with no more bytes than it got. Times are seconds on any one clock.
+/// nothing about the sender, and answers with no more bytes than it got. Each peer is answered from the address it
+/// called. Times are seconds on any one clock.
 class LinkServer {
 public:
     using PeerId = uint16_t;
@@ -37,13 +38,13 @@ public:
 
 private:
     struct Peer {
-        Endpoint endpoint;
+        Route route;  ///< From the address of this host that the peer called, for as long as it stays.
         ReliableChannel channel;
         double lastHeardTime;
     };
 
     void Receive(UdpSocket::Received& received);
-    void Consider(Message& payload, const Endpoint& from);
+    void Consider(Message& payload, const Route& back);
     void Handle(PeerId id, ReliableChannel::Delivery& delivery);
     void Maintain();
     void Forget(PeerId id);
@@ -52,7 +53,7 @@ private:
     Listener& listener;
     std::map<PeerId, Peer> peers;
     std::map<Endpoint, PeerId> idsByEndpoint;
-    std::vector<Endpoint> scratchEndpoints;
+    std::vector<Route> scratchRoutes;
     PeerId lastId = 0;
     double now = 0;
     double nextMaintenanceTime = 0;

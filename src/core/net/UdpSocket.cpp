@@ -47,6 +47,7 @@ UdpSocket::UdpSocket(const Endpoint& like)
 UdpSocket UdpSocket::Bind(const Endpoint& local) {
     UdpSocket result(local);
     if (bind(result.Descriptor(), local.Raw(), local.length) != 0) Fail("Cannot listen for UDP");
+    LocalAddress::AskToBeTold(result.Descriptor(), local.address.sin6_family);
     return result;
 }
 
@@ -62,13 +63,16 @@ uint16_t UdpSocket::Port() const {
     return local.Port();
 }
 
-void UdpSocket::Send(ByteView datagram, std::span<const Endpoint> to) const {
+void UdpSocket::Send(ByteView datagram, std::span<const Route> to) const {
     iovec content{const_cast<uint8_t*>(datagram.data()), datagram.size()};
     std::array<mmsghdr, DatagramsPerCall> headers;
+    std::array<LocalAddress::Control, DatagramsPerCall> controls;
     while (!to.empty()) {
         const size_t count = std::min(to.size(), headers.size());
         for (size_t i = 0; i < count; ++i) {
-            headers[i] = {{.msg_name = to[i].Raw(), .msg_namelen = to[i].length, .msg_iov = &content, .msg_iovlen = 1}};
+            const Endpoint& peer = to[i].peer;
+            headers[i] = {{.msg_name = peer.Raw(), .msg_namelen = peer.length, .msg_iov = &content, .msg_iovlen = 1}};
+            to[i].local.Name(headers[i].msg_hdr, controls[i]);
         }
         // The call stops at the first that fails, which is then left out.
         to = to.subspan(std::max(sendmmsg(Descriptor(), headers.data(), count, 0), 1));
@@ -79,9 +83,18 @@ std::optional<UdpSocket::Received> UdpSocket::Receive() const {
     std::array<uint8_t, Message::MaxDatagramBytes + 1> buffer;
     while (true) {
         Endpoint from;
-        const ssize_t size = recvfrom(Descriptor(), buffer.data(), buffer.size(), 0, from.Raw(), &from.length);
+        iovec content{buffer.data(), buffer.size()};
+        LocalAddress::Control control;
+        msghdr header{.msg_name = from.Raw(),
+                      .msg_namelen = from.length,
+                      .msg_iov = &content,
+                      .msg_iovlen = 1,
+                      .msg_control = control.bytes,
+                      .msg_controllen = sizeof control.bytes};
+        const ssize_t size = recvmsg(Descriptor(), &header, 0);
+        from.length = header.msg_namelen;
         if (size >= 0 && size <= Message::MaxDatagramBytes)
-            return Received{Message(ByteView(buffer.data(), size)), from};
+            return Received{Message(ByteView(buffer.data(), size)), from, LocalAddress::Told(header)};
         // A refusal reports an earlier datagram. Anyone can forge one, so only silence ends a connection.
         if (size < 0 && errno != ECONNREFUSED && errno != EINTR) return std::nullopt;
     }

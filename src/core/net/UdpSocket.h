@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/FileDescriptor.h"
+#include "core/net/LocalAddress.h"
 #include "core/net/Message.h"
 
 /// An address and a port, of either version of IP.
@@ -28,10 +29,17 @@ private:
     socklen_t length = sizeof address;
 };
 
+/// A peer, and the address of this host that datagrams to it leave from.
+struct Route {
+    Endpoint peer;
+    LocalAddress local;
+};
+
 /// Sends and receives datagrams without ever waiting. One that cannot be sent is lost, as any datagram may be.
 class UdpSocket {
 public:
-    /// Listens there; port 0 takes a free one. Throws `std::system_error`.
+    /// Listens there; port 0 takes a free one. Each datagram received tells the address it came to, which matters
+    /// where that is any address. Throws `std::system_error`.
     static UdpSocket Bind(const Endpoint& local);
     /// Hears that peer only. Throws `std::system_error`.
     static UdpSocket Toward(const Endpoint& peer);
@@ -39,13 +47,15 @@ public:
     uint16_t Port() const;
     int Descriptor() const { return socket.Get(); }
 
-    void Send(ByteView datagram, const Endpoint& to) const { Send(datagram, std::span(&to, 1)); }
+    void Send(ByteView datagram, const Endpoint& to) const { Send(datagram, Route{to}); }
+    void Send(ByteView datagram, const Route& to) const { Send(datagram, std::span(&to, 1)); }
     /// The same datagram to all, in few system calls.
-    void Send(ByteView datagram, std::span<const Endpoint> to) const;
+    void Send(ByteView datagram, std::span<const Route> to) const;
 
     struct Received {
         Message datagram;
         Endpoint from;
+        LocalAddress at;  ///< Where it came to; empty on a socket made by `Toward`.
     };
     /// Nothing when none is waiting. One that is too long for a message is passed over.
     std::optional<Received> Receive() const;

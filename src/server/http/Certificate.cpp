@@ -1,6 +1,7 @@
 #include "server/http/Certificate.h"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
@@ -72,17 +73,44 @@ Certificate Create(const std::vector<std::string>& hosts) {
             })};
 }
 
+Owned<BIO> Reader(const std::string& pem) {
+    return {BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())), BIO_free_all};
+}
+
+/// Refuses a pass phrase rather than asking for one on the terminal.
+int NoPassPhrase(char*, int, int, void*) {
+    return 0;
+}
+
+/// Says plainly which file is wrong, where the listener would only fail to start.
+void CheckPair(const Certificate& pair, const std::filesystem::path& chainFile, const std::filesystem::path& keyFile) {
+    const Owned<X509> leaf(PEM_read_bio_X509(Reader(pair.chain).get(), nullptr, NoPassPhrase, nullptr), X509_free);
+    if (!leaf) throw std::runtime_error(chainFile.string() + " holds no certificate");
+    const Owned<EVP_PKEY> key(PEM_read_bio_PrivateKey(Reader(pair.privateKey).get(), nullptr, NoPassPhrase, nullptr),
+                              EVP_PKEY_free);
+    if (!key) throw std::runtime_error(keyFile.string() + " holds no private key without a pass phrase");
+    if (X509_check_private_key(leaf.get(), key.get()) != 1) {
+        throw std::runtime_error(fmt::format(
+            "{} does not belong to {}: put back the key that was made with it, or remove both to have a new pair made",
+            keyFile.string(), chainFile.string()));
+    }
+}
+
 }  // namespace
 
 Certificate Certificate::LoadOrCreate(const std::filesystem::path& folder, const std::vector<std::string>& hosts) {
     const auto keyFile = folder / "key.pem";
-    if (const auto chain = Files::Read(folder / FileName)) {
+    const auto chainFile = folder / FileName;
+    if (const auto chain = Files::Read(chainFile)) {
         const auto key = Files::Read(keyFile);
         if (!key) throw std::runtime_error(keyFile.string() + " is missing beside the certificate");
-        return {*chain, *key};
+        const Certificate pair{*chain, *key};
+        CheckPair(pair, chainFile, keyFile);
+        return pair;
     }
+    // The key first: a certificate in the folder always has its key beside it, and a key alone is made anew.
     const Certificate made = Create(hosts);
     Files::WriteAtomically(keyFile, made.privateKey, Files::Access::OwnerOnly);
-    Files::WriteAtomically(folder / FileName, made.chain);
+    Files::WriteAtomically(chainFile, made.chain);
     return made;
 }
