@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/ParseNumber.h"
 #include "core/json/Record.h"
 #include "server/accounts/Accounts.h"
@@ -17,6 +19,25 @@ struct Call {
     Session caller;         ///< Empty at an endpoint that is open to anyone, unless a valid ticket came along.
     std::string parameter;  ///< The segment of the path that stands at the route's "{}".
     bool mayWrite = true;   ///< False where a route that only counts is answered as a read.
+
+    /// A route that vets (`RouteRules::vets`) runs its endpoint twice: first in a transaction that only reads, up to
+    /// its call of `Vet`, and then, once the router has made the costly check with no transaction under way, whole in
+    /// the writer's. The caller's limits are counted in the first run alone.
+    enum class Stage { Whole, UpToVet, AfterVet };
+    Stage stage = Stage::Whole;
+
+    /// What `Vet` throws in the first run, for the router to catch.
+    struct Vetting {
+        std::function<void()> check;
+    };
+
+    /// Has `check`, a costly check of the request that needs no transaction (a picture's decode), made once every
+    /// cheap one has passed and before anything is written: the endpoint calls it on every path that may write, and
+    /// `check` holds copies of what it reads.
+    void Vet(std::function<void()> check) const {
+        if (stage == Stage::UpToVet) throw Vetting{std::move(check)};
+        if (stage == Stage::Whole) check();
+    }
 
     const std::string& Me() const { return caller.accountId; }
 

@@ -56,15 +56,17 @@ Reply Router::Answer(const Request& request) {
     try {
         if (peers.IsOutsider(request.peer)) requestsByHost.Admit(request.peer, clock());
         Demand(route, Status::NotFound, "No such endpoint");
+        if (route->rules.vets) Vet(*route, request);
+        const Call::Stage stage = route->rules.vets ? Call::Stage::AfterVet : Call::Stage::Whole;
         Reply reply;
-        const auto work = [&](Db& db) { reply = Run(*route, request, db, route->rules.writes); };
+        const auto work = [&](Db& db) { reply = Run(*route, request, db, route->rules.writes, stage); };
         try {
             route->rules.writes ? database.Write(work) : database.Read(work);
         } catch (const DiskRefusedWrite& error) {
             if (!route->rules.countsOnly) throw;
             Log::Warning("{} /{} is answered uncounted: {}", request.method, fmt::join(route->pattern.path, "/"),
                          error.what());
-            database.Read([&](Db& db) { reply = Run(*route, request, db, false); });
+            database.Read([&](Db& db) { reply = Run(*route, request, db, false, stage); });
         }
         return reply;
     } catch (const Refusal& refusal) {
@@ -80,15 +82,30 @@ Reply Router::Answer(const Request& request) {
     }
 }
 
-Reply Router::Run(const Route& route, const Request& request, Db& db, bool mayWrite) {
+// A decode of a cover held the writer, and so every other write, for as long as it took, and ran before the checks
+// that would have refused the request. Its first run reads, and the decode then waits on nothing that another request
+// needs: only the listener's thread, which the host's share bounds.
+void Router::Vet(const Route& route, const Request& request) {
+    try {
+        database.Read([&](Db& db) { Run(route, request, db, true, Call::Stage::UpToVet); });
+    } catch (const Call::Vetting& vetting) {
+        if (peers.IsOutsider(request.peer)) vetsByHost.Admit(request.peer, clock());
+        vetting.check();
+        return;
+    }
+    throw std::logic_error("A route that vets wrote without its check");
+}
+
+Reply Router::Run(const Route& route, const Request& request, Db& db, bool mayWrite, Call::Stage stage) {
     Call call{request, db, clock()};
     call.mayWrite = mayWrite;
+    call.stage = stage;
     const auto session = Accounts::FindSession(db, request.ticket, call.now);
     Demand(session || route.rules.access == Access::Anyone, Status::Unauthorized, "The session is missing or over");
     if (session) call.caller = *session;
     Demand(call.caller.isAdmin || route.rules.access != Access::Administrator, Status::Forbidden, "For administrators");
     Demand(!request.isBodyTooLarge, Status::TooLarge, "The body is too large");
-    if (session && mayWrite) writesByAccount.Admit(call.Me(), call.now);
+    if (session && mayWrite && stage != Call::Stage::AfterVet) writesByAccount.Admit(call.Me(), call.now);
 
     const auto& pattern = route.pattern.path;
     const auto placeholder = std::ranges::find(pattern, Placeholder);

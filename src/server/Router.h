@@ -15,10 +15,13 @@ struct RouteRules {
     bool writes = false;      ///< Any method but GET is taken to.
     /// Its writes only count what it serves, so a disk that refuses them leaves it answered as a read, uncounted.
     bool countsOnly = false;
+    /// Its endpoint has its costly check made outside any transaction, through `Call::Vet`.
+    bool vets = false;
 };
 
 /// Leads each request through the checks that all endpoints share (flood, route, ticket, role, size) and then to its
-/// endpoint, inside one transaction. A write that the disk refuses is answered 507, to be tried again later. Routes
+/// endpoint, inside one transaction; a route that vets has its costly check made between two (`Call::Stage`), within
+/// each outside host's share. A write that the disk refuses is answered 507, to be tried again later. Routes
 /// are added before the first request; after that any thread may call it.
 class Router {
 public:
@@ -46,7 +49,9 @@ private:
     };
 
     const Route* Find(const Request& request) const;
-    Reply Run(const Route& route, const Request& request, Db& db, bool mayWrite);
+    Reply Run(const Route& route, const Request& request, Db& db, bool mayWrite, Call::Stage stage);
+    /// The first run of a route that vets, and its check.
+    void Vet(const Route& route, const Request& request);
 
     Database& database;
     Clock clock;
@@ -55,4 +60,9 @@ private:
     PeerRateLimiter requestsByHost{
         {600, std::chrono::milliseconds(10)}};  ///< By host and line, as the listener counts.
     RateLimiter writesByAccount{300, std::chrono::milliseconds(200)};
+    /// Costly checks by host and line. A cover's decode takes at most about 25 ms (`PictureLimits::CoverCodeSymbols`)
+    /// and the game's own a few, so a host's players hold a fifth of one core at most once the burst is spent, and
+    /// half a core for the burst's 60 at once: a LAN party's uploads, or a library's first sync, which goes on at the
+    /// rate of 8 a second.
+    PeerRateLimiter vetsByHost{{60, std::chrono::milliseconds(125)}};
 };

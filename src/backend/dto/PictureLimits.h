@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/image/ImageCodec.h"
+#include "core/image/LosslessWebP.h"
 
 namespace VelmoraShared::Validation {
 
@@ -12,11 +13,31 @@ constexpr ImageCodec::Size Cover{640, 360};
 /// A shop item's thumbnail.
 constexpr ImageCodec::Size ShopThumbnail{480, 480};
 
-/// Whether the bytes are a cover as the game makes it: one still WebP picture within `Cover`, which decodes whole. The
-/// server takes no other, since a cover that every player's game refuses would show them all a placeholder. It costs a
-/// decode of at most 640 by 360 pixels, a few milliseconds.
+/// The most symbols of prefix codes that a cover's decode may set up (`LosslessWebP::CodeSymbols`). The game's covers
+/// are lossy, with at most a few thousand for an alpha plane; an image tool's lossless cover has about two million at
+/// its encoder's slowest setting, whose decode takes about as long as 12 ms; this lets in twice that. A valid cover of
+/// a group of codes for every block of 4 by 4 pixels has 45 million, and takes 80 MiB and a quarter of a second.
+constexpr int64_t CoverCodeSymbols = 1 << 22;
+
+/// The symbols of a WebP picture within `Cover`, read from its headers; nothing for any other bytes, or for lossless
+/// parts that cannot be read.
+inline std::optional<int64_t> CodeSymbolsOfCover(std::string_view bytes) {
+    const std::optional<ImageCodec::Size> size = ImageCodec::WebPSize(bytes);
+    return size && Cover.Holds(*size) ? LosslessWebP::CodeSymbols(bytes) : std::nullopt;
+}
+
+/// False only for a WebP picture within `Cover` whose decode would set up more than `CoverCodeSymbols`.
+inline bool IsCheapToDecode(std::string_view bytes) {
+    const std::optional<int64_t> symbols = CodeSymbolsOfCover(bytes);
+    return !symbols || *symbols <= CoverCodeSymbols;
+}
+
+/// Whether the bytes are a cover as the game makes it: one still WebP picture within `Cover`, cheap to decode, which
+/// decodes whole. The server takes no other, since a cover that every player's game refuses would show them all a
+/// placeholder. It costs a decode of at most 640 by 360 pixels and `CoverCodeSymbols`, a few milliseconds.
 inline bool IsCover(std::string_view bytes) {
-    return ImageCodec::DecodeWebP(bytes, Cover).has_value();
+    const std::optional<int64_t> symbols = CodeSymbolsOfCover(bytes);
+    return symbols && *symbols <= CoverCodeSymbols && ImageCodec::DecodeWebP(bytes, Cover).has_value();
 }
 }  // namespace PictureLimits
 
