@@ -1,6 +1,11 @@
 #include "support/CostlyCover.h"
 
+#include <webp/encode.h>
+
 #include <cstdint>
+#include <stdexcept>
+
+#include "core/ScopeExit.h"
 
 // The lossless bitstream: a header, no transform, the colour cache, then the group of each block as a small picture
 // of its own (the group's number in red and green), then each group's five codes (green, red, blue, alpha, distance).
@@ -99,4 +104,39 @@ std::string CostlyCover::Lossless(int blockBits, int cacheBits) {
     std::string chunk = "VP8L" + LittleEndian(static_cast<uint32_t>(out.Bytes().size())) + out.Bytes();
     if (chunk.size() % 2) chunk += '\0';
     return "RIFF" + LittleEndian(static_cast<uint32_t>(4 + chunk.size())) + "WEBP" + chunk;
+}
+
+Bitmap CostlyCover::Noise() {
+    Bitmap noise(Width, Height);
+    uint32_t seed = 1;
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            seed = seed * 1664525 + 1013904223;  // a linear congruential generator's usual constants
+            noise.At(x, y) = {static_cast<uint8_t>(seed >> 24), static_cast<uint8_t>(x * y), static_cast<uint8_t>(y),
+                              static_cast<uint8_t>(x)};
+        }
+    }
+    return noise;
+}
+
+std::string CostlyCover::ByEncoder(const Bitmap& picture, int method) {
+    WebPConfig config;
+    WebPPicture input;
+    WebPMemoryWriter writer;
+    if (!WebPConfigInit(&config) || !WebPPictureInit(&input)) throw std::runtime_error("No WebP encoder");
+    WebPMemoryWriterInit(&writer);
+    const ScopeExit release([&] {
+        WebPPictureFree(&input);
+        WebPMemoryWriterClear(&writer);
+    });
+    config.lossless = 1;
+    config.method = method;
+    input.use_argb = 1;
+    input.width = picture.Width();
+    input.height = picture.Height();
+    input.writer = WebPMemoryWrite;
+    input.custom_ptr = &writer;
+    if (!WebPPictureImportRGBA(&input, picture.Bytes(), picture.RowBytes()) || !WebPEncode(&config, &input))
+        throw std::runtime_error("The picture could not be encoded");
+    return {reinterpret_cast<const char*>(writer.mem), writer.size};
 }
