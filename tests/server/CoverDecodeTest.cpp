@@ -1,6 +1,7 @@
 #include "ServerTest.h"
 #include "core/Assets.h"
 #include "core/Guid.h"
+#include "server/maps/Uploads.h"
 #include "support/CostlyCover.h"
 
 namespace {
@@ -16,7 +17,7 @@ json Upload(const std::string& cover) {
 }  // namespace
 
 // Each such cover held the database's writer for a quarter of a second, and every thread of the listener waited on it.
-TEST(CoverDecodeTest, CoversCostlyToDecodeFromOneAccountHoldUpNoOtherPlayersRoomList) {
+TEST(CoverDecodeTest, CoversCostlyToDecodeHoldUpNoOtherPlayerAndAHostHasOnlyItsShareDecoded) {
     constexpr int UploadsAtOnce = 32;
     constexpr auto Prompt = 500ms;
     TestServer server({.loopbackIsOwn = false});
@@ -52,5 +53,16 @@ TEST(CoverDecodeTest, CoversCostlyToDecodeFromOneAccountHoldUpNoOtherPlayersRoom
     const HttpResponse costly = uploader.Send("POST /v1/maps", Upload(CostlyCover::Lossless()));
     EXPECT_EQ(costly.status, Status::BadRequest);
     EXPECT_THAT(costly.body, testing::HasSubstr("cost far more to decode"));
-    EXPECT_EQ(uploader.Send("POST /v1/maps", Upload(Assets::Read("MapsCovers/High Bar.webp"))).status, Status::Ok);
+    const std::string ordinary = Assets::Read("MapsCovers/High Bar.webp");
+    EXPECT_EQ(uploader.Send("POST /v1/maps", Upload(ordinary)).status, Status::Ok);
+
+    // Past its share of decodes, 60 at once, an account of the same host is refused for a while; another host is not.
+    RemotePlayer neighbour = server.Player({}, "127.0.0.2");
+    std::vector<Task<HttpResponse>> uploads;
+    for (int i = 0; i < Quota::PrivateMaps; ++i) uploads.push_back(neighbour.Start("POST /v1/maps", Upload(ordinary)));
+    std::map<int, int> answers;
+    for (const auto& answer : uploads) ++answers[Await(answer).status];
+    EXPECT_GE(answers[Status::TooManyRequests], 1);
+    EXPECT_EQ(answers[Status::Ok] + answers[Status::TooManyRequests], Quota::PrivateMaps);
+    EXPECT_EQ(onlooker.Send("POST /v1/maps", Upload(ordinary)).status, Status::Ok);
 }
