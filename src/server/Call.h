@@ -28,14 +28,15 @@ struct Call {
 
     /// What `Vet` throws in the first run, for the router to catch.
     struct Vetting {
+        int64_t cost;
         std::function<void()> check;
     };
 
     /// Has `check`, a costly check of the request that needs no transaction (a picture's decode), made once every
     /// cheap one has passed and before anything is written: the endpoint calls it on every path that may write, and
-    /// `check` holds copies of what it reads.
-    void Vet(std::function<void()> check) const {
-        if (stage == Stage::UpToVet) throw Vetting{std::move(check)};
+    /// `check` holds copies of what it reads. Its `cost` is in symbols of prefix codes (`PictureLimits`).
+    void Vet(int64_t cost, std::function<void()> check) const {
+        if (stage == Stage::UpToVet) throw Vetting{cost, std::move(check)};
         if (stage == Stage::Whole) check();
     }
 

@@ -89,7 +89,9 @@ void Router::Vet(const Route& route, const Request& request) {
     try {
         database.Read([&](Db& db) { Run(route, request, db, true, Call::Stage::UpToVet); });
     } catch (const Call::Vetting& vetting) {
-        if (peers.IsOutsider(request.peer)) vetsByHost.Admit(request.peer, clock());
+        constexpr int64_t SymbolsPerUnit = 1000;
+        const int64_t units = std::max<int64_t>(1, (vetting.cost + SymbolsPerUnit - 1) / SymbolsPerUnit);
+        if (peers.IsOutsider(request.peer)) vetsByHost.Admit(request.peer, clock(), units);
         vetting.check();
         return;
     }

@@ -60,9 +60,11 @@ private:
     PeerRateLimiter requestsByHost{
         {600, std::chrono::milliseconds(10)}};  ///< By host and line, as the listener counts.
     RateLimiter writesByAccount{300, std::chrono::milliseconds(200)};
-    /// Costly checks by host and line. A cover's decode takes at most about 25 ms (`PictureLimits::CoverCodeSymbols`)
-    /// and the game's own a few, so a host's players hold a fifth of one core at most once the burst is spent, and
-    /// half a core for the burst's 60 at once: a LAN party's uploads, or a library's first sync, which goes on at the
-    /// rate of 8 a second.
-    PeerRateLimiter vetsByHost{{60, std::chrono::milliseconds(125)}};
+    /// What the costly checks of one host's players may take at once, and then a second, in thousands of symbols of
+    /// prefix codes (`Call::Vet`), each about 6 us of one core: a quarter of a second, then a tenth of a core. That is
+    /// 90 of the game's covers at once, a LAN party's uploads, and then 36 a second, for a library's first sync,
+    /// whose uploads wait as they are asked; of the costliest covers taken, 6 at once and then one in 0.4 s.
+    static constexpr int VetBurst = 42'000;
+    static constexpr std::chrono::microseconds VetInterval{60};
+    PeerRateLimiter vetsByHost{{VetBurst, VetInterval}};
 };

@@ -1,7 +1,6 @@
 #include "ServerTest.h"
 #include "core/Assets.h"
 #include "core/Guid.h"
-#include "server/maps/Uploads.h"
 #include "support/CostlyCover.h"
 
 namespace {
@@ -14,6 +13,18 @@ json Upload(const std::string& cover) {
     return upload;
 }
 
+/// Starts `count` uploads of new maps with the cover at once.
+std::vector<Task<HttpResponse>> StartUploads(RemotePlayer& player, const std::string& cover, int count) {
+    const json upload = Upload(cover);
+    std::vector<Task<HttpResponse>> uploads;
+    for (int i = 0; i < count; ++i) {
+        json body = upload;
+        body["Id"] = body["Data"]["MapId"] = NewGuid();
+        uploads.push_back(player.Start("POST /v1/maps", body));
+    }
+    return uploads;
+}
+
 }  // namespace
 
 // Each such cover held the database's writer for a quarter of a second, and every thread of the listener waited on it.
@@ -23,23 +34,21 @@ TEST(CoverDecodeTest, CoversCostlyToDecodeHoldUpNoOtherPlayerAndAHostHasOnlyItsS
     TestServer server({.loopbackIsOwn = false});
     RemotePlayer uploader = server.Player({}, "127.0.0.2");
     RemotePlayer onlooker = server.Player({}, "127.0.0.3");
+    EXPECT_EQ(uploader.Send("POST /v1/maps", Upload(Assets::Read("MapsCovers/High Bar.webp"))).status, Status::Ok);
+    const std::string costliestTaken = CostlyCover::Lossless(3, 9);  // a group of codes every 8 by 8 pixels
+
     struct Wave {
         const char* cover;
         std::string bytes;
-        int status;
+        std::set<int> answers;
     };
     const std::vector<Wave> waves{
-        {"of a group of codes every 4 by 4 pixels", CostlyCover::Lossless(2, 11), Status::BadRequest},
-        {"of a group every 16 by 16, near the costliest taken", CostlyCover::Lossless(4, 11), Status::Ok},
+        {"of a group of codes every 4 by 4 pixels", CostlyCover::Lossless(2, 11), {Status::BadRequest}},
+        // The share of the uploader's host takes a few at once, and refuses the others until it has refilled.
+        {"near the costliest taken", costliestTaken, {Status::Ok, Status::TooManyRequests}},
     };
     for (const Wave& wave : waves) {
-        const json upload = Upload(wave.bytes);
-        std::vector<Task<HttpResponse>> uploads;
-        for (int i = 0; i < UploadsAtOnce; ++i) {
-            json body = upload;
-            body["Id"] = body["Data"]["MapId"] = NewGuid();
-            uploads.push_back(uploader.Start("POST /v1/maps", body));
-        }
+        const std::vector<Task<HttpResponse>> uploads = StartUploads(uploader, wave.bytes, UploadsAtOnce);
         const auto isOver = [&] {
             return std::ranges::all_of(uploads, [](const auto& task) { return task.IsDone(); });
         };
@@ -48,21 +57,12 @@ TEST(CoverDecodeTest, CoversCostlyToDecodeHoldUpNoOtherPlayerAndAHostHasOnlyItsS
             EXPECT_EQ(onlooker.Send("GET /v1/rooms").status, Status::Ok);
             EXPECT_LT(Clock::now() - start, Prompt) << "a list while covers " << wave.cover << " were uploaded";
         }
-        for (const auto& answer : uploads) EXPECT_EQ(answer.Result().status, wave.status) << wave.cover;
+        std::set<int> answers;
+        for (const auto& answer : uploads) answers.insert(answer.Result().status);
+        EXPECT_EQ(answers, wave.answers) << wave.cover;
     }
-    const HttpResponse costly = uploader.Send("POST /v1/maps", Upload(CostlyCover::Lossless()));
+    EXPECT_EQ(onlooker.Send("POST /v1/maps", Upload(costliestTaken)).status, Status::Ok) << "from another host";
+    const HttpResponse costly = onlooker.Send("POST /v1/maps", Upload(CostlyCover::Lossless()));
     EXPECT_EQ(costly.status, Status::BadRequest);
     EXPECT_THAT(costly.body, testing::HasSubstr("cost far more to decode"));
-    const std::string ordinary = Assets::Read("MapsCovers/High Bar.webp");
-    EXPECT_EQ(uploader.Send("POST /v1/maps", Upload(ordinary)).status, Status::Ok);
-
-    // Past its share of decodes, 60 at once, an account of the same host is refused for a while; another host is not.
-    RemotePlayer neighbour = server.Player({}, "127.0.0.2");
-    std::vector<Task<HttpResponse>> uploads;
-    for (int i = 0; i < Quota::PrivateMaps; ++i) uploads.push_back(neighbour.Start("POST /v1/maps", Upload(ordinary)));
-    std::map<int, int> answers;
-    for (const auto& answer : uploads) ++answers[Await(answer).status];
-    EXPECT_GE(answers[Status::TooManyRequests], 1);
-    EXPECT_EQ(answers[Status::Ok] + answers[Status::TooManyRequests], Quota::PrivateMaps);
-    EXPECT_EQ(onlooker.Send("POST /v1/maps", Upload(ordinary)).status, Status::Ok);
 }

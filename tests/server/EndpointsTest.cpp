@@ -158,6 +158,8 @@ TEST_F(ServerTest, EveryRouteThatTakesACoverTakesOnlyOneStillWebPPictureOfACover
         {"an animation of two opaque pictures", Animation(opaque, {640, 360}, 2), false},
         {"a PNG", ImageCodec::EncodePng(Bitmap(16, 9)), false},
         {"an image tool's lossless one", CostlyCover::ByEncoder(CostlyCover::Noise()), true},
+        {"an image tool's lossless one of an old save's size", CostlyCover::ByEncoder(CostlyCover::Noise(512, 256)),
+         true},
         {"a lossless one of a group of codes every 4 by 4 pixels", CostlyCover::Lossless(), false},
         {"no picture", "RIFF\x10\0\0\0WEBPVP8 not a picture"s, false},
     };

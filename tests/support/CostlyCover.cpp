@@ -106,11 +106,11 @@ std::string CostlyCover::Lossless(int blockBits, int cacheBits) {
     return "RIFF" + LittleEndian(static_cast<uint32_t>(4 + chunk.size())) + "WEBP" + chunk;
 }
 
-Bitmap CostlyCover::Noise() {
-    Bitmap noise(Width, Height);
+Bitmap CostlyCover::Noise(int width, int height) {
+    Bitmap noise(width, height);
     uint32_t seed = 1;
-    for (int y = 0; y < Height; ++y) {
-        for (int x = 0; x < Width; ++x) {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             seed = seed * 1664525 + 1013904223;  // a linear congruential generator's usual constants
             noise.At(x, y) = {static_cast<uint8_t>(seed >> 24), static_cast<uint8_t>(x * y), static_cast<uint8_t>(y),
                               static_cast<uint8_t>(x)};

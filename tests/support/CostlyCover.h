@@ -18,8 +18,8 @@ std::string Lossless(int blockBits = 2, int cacheBits = 11);
 /// The groups that `Lossless` names, one a block.
 int Groups(int blockBits);
 
-/// A picture of a cover's size in colours that no transform predicts, with an alpha that varies.
-Bitmap Noise();
+/// A picture in colours that no transform predicts, with an alpha that varies.
+Bitmap Noise(int width = Width, int height = Height);
 
 /// The picture as libwebp's lossless encoder writes it, as an image tool would, at its slowest `method` (0 to 6), at
 /// which it tries the most groups of codes.

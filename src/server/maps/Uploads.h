@@ -32,8 +32,9 @@ inline void DemandCheapCover(ByteView cover) {
 /// does not decode. Covers stored before this check are served as they are. The decode is vetted (`Call::Vet`): made
 /// after every cheap check, with no transaction under way.
 inline void VetCover(const Call& call, ByteView cover) {
-    call.Vet([cover = std::string(AsText(cover))] {
-        Demand(cover.empty() || VelmoraShared::Validation::PictureLimits::IsCover(cover), Status::BadRequest,
+    using namespace VelmoraShared::Validation;
+    call.Vet(PictureLimits::CoverDecodeCost(AsText(cover)), [cover = std::string(AsText(cover))] {
+        Demand(cover.empty() || PictureLimits::IsCover(cover), Status::BadRequest,
                "The cover is no still WebP picture of a cover's size");
     });
 }
