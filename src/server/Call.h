@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 
 #include "core/ParseNumber.h"
@@ -44,10 +45,15 @@ struct Call {
 
     template <class T>
     T Body() const {
+        if (const T* read = readBody ? std::any_cast<T>(readBody) : nullptr) return *read;
         auto body = FromJson<T>(request.body);
         Demand(body.has_value(), Status::BadRequest, "The body is missing");
+        if (readBody) *readBody = *body;
         return std::move(*body);
     }
+
+    /// Where a route that vets keeps the body as its first run read it, for the second.
+    std::any* readBody = nullptr;
 
     /// Empty when it is absent.
     std::string Query(std::string_view name) const {

@@ -56,10 +56,12 @@ Reply Router::Answer(const Request& request) {
     try {
         if (peers.IsOutsider(request.peer)) requestsByHost.Admit(request.peer, clock());
         Demand(route, Status::NotFound, "No such endpoint");
-        if (route->rules.vets) Vet(*route, request);
+        std::any readBody;
+        if (route->rules.vets) Vet(*route, request, readBody);
         const Call::Stage stage = route->rules.vets ? Call::Stage::AfterVet : Call::Stage::Whole;
         Reply reply;
-        const auto work = [&](Db& db) { reply = Run(*route, request, db, route->rules.writes, stage); };
+        std::any* const keptBody = route->rules.vets ? &readBody : nullptr;
+        const auto work = [&](Db& db) { reply = Run(*route, request, db, route->rules.writes, stage, keptBody); };
         try {
             route->rules.writes ? database.Write(work) : database.Read(work);
         } catch (const DiskRefusedWrite& error) {
@@ -82,12 +84,12 @@ Reply Router::Answer(const Request& request) {
     }
 }
 
-// A decode of a cover held the writer, and so every other write, for as long as it took, and ran before the checks
-// that would have refused the request. Its first run reads, and the decode then waits on nothing that another request
-// needs: only the listener's thread, which the host's share bounds.
-void Router::Vet(const Route& route, const Request& request) {
+// A costly check made in the endpoint's own transaction would hold the writer, and so every other write, for as long as
+// it takes, and would come before the checks that refuse the request. The first run only reads; the check then waits on
+// nothing that another request needs, and holds only the listener's thread, which the host's share bounds.
+void Router::Vet(const Route& route, const Request& request, std::any& readBody) {
     try {
-        database.Read([&](Db& db) { Run(route, request, db, true, Call::Stage::UpToVet); });
+        database.Read([&](Db& db) { Run(route, request, db, true, Call::Stage::UpToVet, &readBody); });
     } catch (const Call::Vetting& vetting) {
         constexpr int64_t SymbolsPerUnit = 1000;
         const int64_t units = std::max<int64_t>(1, (vetting.cost + SymbolsPerUnit - 1) / SymbolsPerUnit);
@@ -95,13 +97,15 @@ void Router::Vet(const Route& route, const Request& request) {
         vetting.check();
         return;
     }
-    throw std::logic_error("A route that vets wrote without its check");
+    throw std::logic_error("A route that vets returned without its check");
 }
 
-Reply Router::Run(const Route& route, const Request& request, Db& db, bool mayWrite, Call::Stage stage) {
+Reply Router::Run(const Route& route, const Request& request, Db& db, bool mayWrite, Call::Stage stage,
+                  std::any* readBody) {
     Call call{request, db, clock()};
     call.mayWrite = mayWrite;
     call.stage = stage;
+    call.readBody = readBody;
     const auto session = Accounts::FindSession(db, request.ticket, call.now);
     Demand(session || route.rules.access == Access::Anyone, Status::Unauthorized, "The session is missing or over");
     if (session) call.caller = *session;

@@ -49,9 +49,11 @@ private:
     };
 
     const Route* Find(const Request& request) const;
-    Reply Run(const Route& route, const Request& request, Db& db, bool mayWrite, Call::Stage stage);
+    /// `readBody` keeps the body that a run has read, for the next.
+    Reply Run(const Route& route, const Request& request, Db& db, bool mayWrite, Call::Stage stage,
+              std::any* readBody = nullptr);
     /// The first run of a route that vets, and its check.
-    void Vet(const Route& route, const Request& request);
+    void Vet(const Route& route, const Request& request, std::any& readBody);
 
     Database& database;
     Clock clock;
