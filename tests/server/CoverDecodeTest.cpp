@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "ServerTest.h"
 #include "core/Assets.h"
 #include "core/Guid.h"
@@ -31,6 +33,7 @@ std::vector<Task<HttpResponse>> StartUploads(RemotePlayer& player, const std::st
 TEST(CoverDecodeTest, CoversCostlyToDecodeHoldUpNoOtherPlayerAndAHostHasOnlyItsShareDecoded) {
     constexpr int UploadsAtOnce = 32;
     constexpr auto Prompt = 500ms;
+    constexpr auto ListInterval = 50ms;
     TestServer server({.loopbackIsOwn = false});
     RemotePlayer uploader = server.Player({}, "127.0.0.2");
     RemotePlayer onlooker = server.Player({}, "127.0.0.3");
@@ -56,6 +59,7 @@ TEST(CoverDecodeTest, CoversCostlyToDecodeHoldUpNoOtherPlayerAndAHostHasOnlyItsS
             const auto start = Clock::now();
             EXPECT_EQ(onlooker.Send("GET /v1/rooms").status, Status::Ok);
             EXPECT_LT(Clock::now() - start, Prompt) << "a list while covers " << wave.cover << " were uploaded";
+            std::this_thread::sleep_until(start + ListInterval);  // within the requests that a host may make
         }
         std::set<int> answers;
         for (const auto& answer : uploads) answers.insert(answer.Result().status);
