@@ -23,11 +23,22 @@ void DecodeACoverOfAGroupABlock(benchmark::State& state) {
 }
 BENCHMARK(DecodeACoverOfAGroupABlock)->DenseRange(2, 6)->Unit(benchmark::kMillisecond);
 
-/// What the check of a cover's codes costs before any decode, for the costliest cover. The budget is 1 ms.
-void ReadTheCodesOfACoverOfAGroupABlock(benchmark::State& state) {
-    const std::string cover = CostlyCover::Lossless(2, 11);
-    for (auto _ : state) benchmark::DoNotOptimize(LosslessWebP::CodeSymbols(cover));
+/// Near the most that a cover may cost and still be taken: a group every 8 by 8 pixels under a cache of 9 bits. The
+/// budget is 40 ms.
+void DecodeNearlyTheCostliestCoverTaken(benchmark::State& state) {
+    const std::string cover = CostlyCover::Lossless(3, 9);
+    for (auto _ : state) benchmark::DoNotOptimize(ImageCodec::DecodeWebP(cover));
+    state.counters["code_symbols"] = static_cast<double>(LosslessWebP::CodeSymbols(cover).value_or(-1));
 }
-BENCHMARK(ReadTheCodesOfACoverOfAGroupABlock)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DecodeNearlyTheCostliestCoverTaken)->Unit(benchmark::kMillisecond);
+
+/// What the check of a cover's codes costs before any decode, for an image tool's lossless cover, whose transforms'
+/// pictures are read past. The budget is 1 ms.
+void ReadTheCodesOfALosslessCover(benchmark::State& state) {
+    const std::string cover = CostlyCover::ByEncoder(CostlyCover::Noise());
+    for (auto _ : state) benchmark::DoNotOptimize(LosslessWebP::CodeSymbols(cover));
+    state.counters["code_symbols"] = static_cast<double>(LosslessWebP::CodeSymbols(cover).value_or(-1));
+}
+BENCHMARK(ReadTheCodesOfALosslessCover)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
