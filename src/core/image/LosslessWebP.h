@@ -7,8 +7,8 @@
 /// What the lossless parts of a WebP file (a lossless picture, or the alpha plane of a lossy one) make the decoder set
 /// up before it reads a pixel. A lossless picture may switch its prefix codes from block to block, down to blocks of
 /// 4 by 4 pixels, and the decoder builds the tables of each group of codes that a block names, whose alphabets a
-/// colour cache widens by up to 2048 symbols: a valid cover of 60 KB can so take 80 MiB and twenty times the time of
-/// the whole picture's pixels. How many groups there are stands in a small picture within the stream, after the
+/// colour cache widens by up to 2048 symbols: a valid cover of 60 KB can so take 80 MiB and a hundred times as long
+/// as a cover that the game makes. How many groups there are stands in a small picture within the stream, after the
 /// transforms' own small pictures; this reads only the headers and skips over those pictures, so it costs a fraction
 /// of a decode and builds no table.
 namespace LosslessWebP {
