@@ -56,15 +56,19 @@ Reply Router::Answer(const Request& request) {
     try {
         if (peers.IsOutsider(request.peer)) requestsByHost.Admit(request.peer, clock());
         Demand(route, Status::NotFound, "No such endpoint");
+        std::any readBody;
+        if (route->rules.vets) Vet(*route, request, readBody);
+        const Call::Stage stage = route->rules.vets ? Call::Stage::AfterVet : Call::Stage::Whole;
         Reply reply;
-        const auto work = [&](Db& db) { reply = Run(*route, request, db, route->rules.writes); };
+        std::any* const keptBody = route->rules.vets ? &readBody : nullptr;
+        const auto work = [&](Db& db) { reply = Run(*route, request, db, route->rules.writes, stage, keptBody); };
         try {
             route->rules.writes ? database.Write(work) : database.Read(work);
         } catch (const DiskRefusedWrite& error) {
             if (!route->rules.countsOnly) throw;
             Log::Warning("{} /{} is answered uncounted: {}", request.method, fmt::join(route->pattern.path, "/"),
                          error.what());
-            database.Read([&](Db& db) { reply = Run(*route, request, db, false); });
+            database.Read([&](Db& db) { reply = Run(*route, request, db, false, stage); });
         }
         return reply;
     } catch (const Refusal& refusal) {
@@ -80,15 +84,34 @@ Reply Router::Answer(const Request& request) {
     }
 }
 
-Reply Router::Run(const Route& route, const Request& request, Db& db, bool mayWrite) {
+// A costly check made in the endpoint's own transaction would hold the writer, and so every other write, for as long as
+// it takes, and would come before the checks that refuse the request. The first run only reads; the check then waits on
+// nothing that another request needs, and holds only the listener's thread, which the host's share bounds.
+void Router::Vet(const Route& route, const Request& request, std::any& readBody) {
+    try {
+        database.Read([&](Db& db) { Run(route, request, db, true, Call::Stage::UpToVet, &readBody); });
+    } catch (const Call::Vetting& vetting) {
+        constexpr int64_t SymbolsPerUnit = 1000;
+        const int64_t units = std::max<int64_t>(1, (vetting.cost + SymbolsPerUnit - 1) / SymbolsPerUnit);
+        if (peers.IsOutsider(request.peer)) vetsByHost.Admit(request.peer, clock(), units);
+        vetting.check();
+        return;
+    }
+    throw std::logic_error("A route that vets returned without its check");
+}
+
+Reply Router::Run(const Route& route, const Request& request, Db& db, bool mayWrite, Call::Stage stage,
+                  std::any* readBody) {
     Call call{request, db, clock()};
     call.mayWrite = mayWrite;
+    call.stage = stage;
+    call.readBody = readBody;
     const auto session = Accounts::FindSession(db, request.ticket, call.now);
     Demand(session || route.rules.access == Access::Anyone, Status::Unauthorized, "The session is missing or over");
     if (session) call.caller = *session;
     Demand(call.caller.isAdmin || route.rules.access != Access::Administrator, Status::Forbidden, "For administrators");
     Demand(!request.isBodyTooLarge, Status::TooLarge, "The body is too large");
-    if (session && mayWrite) writesByAccount.Admit(call.Me(), call.now);
+    if (session && mayWrite && stage != Call::Stage::AfterVet) writesByAccount.Admit(call.Me(), call.now);
 
     const auto& pattern = route.pattern.path;
     const auto placeholder = std::ranges::find(pattern, Placeholder);

@@ -15,6 +15,7 @@
 #include "server/accounts/SyncRule.h"
 #include "server/maps/Uploads.h"
 #include "server/social/ChatAge.h"
+#include "support/CostlyCover.h"
 
 using enum MapVisibility;
 using testing::ElementsAre;
@@ -177,6 +178,10 @@ TEST_F(ServerTest, EveryRouteThatTakesACoverTakesOnlyOneStillWebPPictureOfACover
         {"the first half of a built-in map's", builtIn.substr(0, builtIn.size() / 2), false},
         {"an animation of two opaque pictures", Animation(opaque, {640, 360}, 2), false},
         {"a PNG", ImageCodec::EncodePng(Bitmap(16, 9)), false},
+        {"an image tool's lossless one", CostlyCover::ByEncoder(CostlyCover::Noise()), true},
+        {"an image tool's lossless one of an old save's size", CostlyCover::ByEncoder(CostlyCover::Noise(512, 256)),
+         true},
+        {"a lossless one of a group of codes every 4 by 4 pixels", CostlyCover::Lossless(), false},
         {"no picture", "RIFF\x10\0\0\0WEBPVP8 not a picture"s, false},
     };
     const auto withCover = [](json body, const std::string& cover) {
@@ -187,10 +192,13 @@ TEST_F(ServerTest, EveryRouteThatTakesACoverTakesOnlyOneStillWebPPictureOfACover
         ToJson(DTOs::StartRoomRequest{"en", "Playground", {}, {}, false, LevelData{.BarTransforms = {{.PosY = 4}}}}));
     EXPECT_EQ(ada.Send("POST /v1/rooms", room).status, 200) << "without a cover";
     for (const Case& test : cases) {
+        // Each case's room has a creator of its own, since a creator's room limit is checked before the cover.
+        RemotePlayer creator = server.Player();
         for (const auto& [route, body] : {std::pair{"POST /v1/maps", RemotePlayer::MapUpload(NewGuid(), "M", Public)},
                                           {"POST /v1/favorites", RemotePlayer::MapUpload(NewGuid(), "F", Private)},
                                           {"POST /v1/rooms", room}}) {
-            const int status = ada.Send(route, withCover(body, test.bytes)).status;
+            RemotePlayer& sender = std::string(route) == "POST /v1/rooms" ? creator : ada;
+            const int status = sender.Send(route, withCover(body, test.bytes)).status;
             EXPECT_EQ(status, test.isTaken ? (std::string(route) == "POST /v1/favorites" ? 204 : 200) : 400)
                 << route << " with " << test.cover;
         }

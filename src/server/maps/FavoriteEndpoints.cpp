@@ -23,12 +23,15 @@ Reply List(Call& call) {
 Reply Upload(Call& call, StorageBudget& budget) {
     const auto upload = ReadUpload<DTOs::AddFavoriteRequest>(call);
     const std::string level = ToJson(upload.Data);
-    const bool isNew = call.db.Execute(
+    if (!call.db.Exists("SELECT 1 FROM favorites WHERE owner = ? AND id = ?", {call.Me(), upload.Id})) {
+        const int count = call.db.Count("SELECT count(*) FROM favorites WHERE owner = ?", {call.Me()});
+        Demand(count < Quota::Favorites, Status::Conflict, "The favorite limit is reached");
+        budget.Charge(call, level.size() + upload.Image.size());
+    }
+    VetCover(call, upload.Image);
+    call.db.Execute(
         "INSERT OR IGNORE INTO favorites VALUES (?, ?, ?, ?, ?, ?, ?)",
         {call.Me(), upload.Id, upload.Name, upload.SourceMapId.value_or(""), call.now, level, upload.Image});
-    const int count = call.db.Count("SELECT count(*) FROM favorites WHERE owner = ?", {call.Me()});
-    Demand(!isNew || count <= Quota::Favorites, Status::Conflict, "The favorite limit is reached");
-    if (isNew) budget.Charge(call, level.size() + upload.Image.size());
     return {};
 }
 
@@ -48,7 +51,8 @@ Reply Delete(Call& call) {
 
 void AddFavoriteEndpoints(Router& router, std::shared_ptr<StorageBudget> budget) {
     router.Add("GET /v1/favorites", List);
-    router.Add("POST /v1/favorites", [budget](Call& call) { return Upload(call, *budget); }, {.carriesMap = true});
+    router.Add("POST /v1/favorites", [budget](Call& call) { return Upload(call, *budget); },
+               {.carriesMap = true, .vets = true});
     router.Add("DELETE /v1/favorites/{}", Delete);
     router.Add("GET /v1/favorites/{}", [](Call& call) {
         return Reply{Status::Ok, Read(call, "SELECT level FROM favorites WHERE owner = ? AND id = ?")};

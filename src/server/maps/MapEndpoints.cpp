@@ -63,8 +63,8 @@ void DemandRoom(Call& call, bool isShared) {
     Demand(count < (isShared ? Quota::SharedMaps : Quota::PrivateMaps), Status::Conflict, "The map limit is reached");
 }
 
-/// Makes the next revision. A new map comes with the revision 0.
-Reply Write(Call& call, const Moderation& moderation, StoredMap map, const DTOs::UpdateMapRequest& change) {
+/// The map as the change makes it, checked. A new map comes with the revision 0.
+StoredMap Revise(Call& call, const Moderation& moderation, StoredMap map, const DTOs::UpdateMapRequest& change) {
     const bool wasShared = map.visibility != MapVisibility::Private;
     map.name = change.Name.value_or(map.name);
     map.visibility = change.Visibility.value_or(map.visibility);
@@ -77,13 +77,21 @@ Reply Write(Call& call, const Moderation& moderation, StoredMap map, const DTOs:
     Demand(!isShared || moderation.AllowsName(map.name), Status::BadRequest, "The name cannot be shared");
     if (map.revision == 0 || isShared != wasShared) DemandRoom(call, isShared);
     if (isShared && map.published == UtcTime()) map.published = call.now;
+    return map;
+}
 
+/// Stores the next revision.
+Reply Store(Call& call, StoredMap map) {
     call.db.Execute(
         "INSERT INTO maps VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?7, ?8, 0, ?9) ON CONFLICT (id) DO UPDATE "
         "SET name = ?3, name_key = ?4, visibility = ?5, revision = ?6, updated = ?7, published = ?8, score = ?9",
         {map.id, map.owner, map.name, Unicode::FoldCase(map.name), map.visibility, ++map.revision, call.now,
          map.published, map.Score()});
     return Json(MapWriteResponse{map.revision, call.now});
+}
+
+Reply Write(Call& call, const Moderation& moderation, const StoredMap& map, const DTOs::UpdateMapRequest& change) {
+    return Store(call, Revise(call, moderation, map, change));
 }
 
 /// A new upload of a map replaces its content, so only what it adds beyond that takes from the host's budget.
@@ -130,8 +138,10 @@ Reply Upload(Call& call, const Moderation& moderation, StorageBudget& budget) {
     Demand(map.owner == call.Me(), Status::Forbidden, "The map is another player's");
     const std::string level = ToJson(upload.Data);
     DemandLatest(call.db, stored, upload, level);
-    Reply written = Write(call, moderation, map, {upload.Name, upload.Visibility});
+    const StoredMap revised = Revise(call, moderation, map, {upload.Name, upload.Visibility});
     budget.Charge(call, Growth(call.db, map.id, level.size() + upload.Image.size()));
+    VetCover(call, upload.Image);
+    Reply written = Store(call, revised);
     call.db.Execute("INSERT OR REPLACE INTO map_contents VALUES (?, ?, ?)", {map.id, level, upload.Image});
     return written;
 }
@@ -186,7 +196,7 @@ Reply Delete(Call& call) {
 
 void AddMapEndpoints(Router& router, const Moderation& moderation, std::shared_ptr<StorageBudget> budget) {
     router.Add("POST /v1/maps", [&moderation, budget](Call& call) { return Upload(call, moderation, *budget); },
-               {.carriesMap = true});
+               {.carriesMap = true, .vets = true});
     router.Add("GET /v1/maps/{}", Play, {.writes = true, .countsOnly = true});
     router.Add("GET /v1/maps/{}/image", [](Call& call) { return Cover(call.db, Visible(call)); });
     router.Add("GET /covers/maps/{}", PublicCover, {Access::Anyone});

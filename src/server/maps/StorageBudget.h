@@ -23,7 +23,8 @@ public:
     explicit StorageBudget(PeerRule peers) : peers(peers) {}
 
     /// Counts what the caller adds to the disk, nothing for the server's own device. When the host's budget does not
-    /// hold it, nothing is counted, and throws the 429 that says when it will.
+    /// hold it, nothing is counted, and throws the 429 that says when it will. A route that vets is counted in its
+    /// first run, before the check.
     void Charge(const Call& call, size_t addedBytes);
 
 private:

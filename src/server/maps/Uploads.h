@@ -19,22 +19,33 @@ inline bool IsUsableId(std::string_view id) {
     return std::ranges::all_of(id, isPlain) && id != "mine" && id != "recents" && id != "populars" && id != "search";
 }
 
-/// A cover as the game makes it, or none. The lists hand a cover to every player's game, which would unpack a small
-/// file that says it holds thousands of pixels a side into hundreds of megabytes, and shows a placeholder for one that
-/// does not decode. Covers stored before this check are served as they are.
-inline void DemandCover(ByteView cover) {
+/// What a cover may be, told without decoding it: within its bytes, and no picture whose decode would cost far more
+/// than any that the game makes.
+inline void DemandCheapCover(ByteView cover) {
     Demand(cover.size() <= Quota::CoverBytes, Status::TooLarge, "The cover is too large");
-    Demand(cover.empty() || VelmoraShared::Validation::PictureLimits::IsCover(AsText(cover)), Status::BadRequest,
-           "The cover is no still WebP picture of a cover's size");
+    Demand(VelmoraShared::Validation::PictureLimits::IsCheapToDecode(AsText(cover)), Status::BadRequest,
+           "The cover would cost far more to decode than any that the game makes");
 }
 
-/// The body that uploads a map or a favourite, checked.
+/// A cover as the game makes it, or none. The lists hand a cover to every player's game, which would unpack a small
+/// file that says it holds thousands of pixels a side into hundreds of megabytes, and shows a placeholder for one that
+/// does not decode. Covers stored before this check are served as they are. The decode is vetted (`Call::Vet`): made
+/// after every cheap check, with no transaction under way.
+inline void VetCover(const Call& call, ByteView cover) {
+    using namespace VelmoraShared::Validation;
+    call.Vet(PictureLimits::CoverDecodeCost(AsText(cover)), [cover = std::string(AsText(cover))] {
+        Demand(cover.empty() || PictureLimits::IsCover(cover), Status::BadRequest,
+               "The cover is no still WebP picture of a cover's size");
+    });
+}
+
+/// The body that uploads a map or a favourite, checked but for the decode of its cover.
 template <class T>
 T ReadUpload(const Call& call) {
     T upload = call.Body<T>();
     Demand(VelmoraShared::Validation::IsValid(upload) && IsUsableId(upload.Id), Status::BadRequest,
            "The upload is not valid");
     Demand(upload.Data->IsWithinLimits(), Status::BadRequest, "The map is beyond the level limits");
-    DemandCover(upload.Image);
+    DemandCheapCover(upload.Image);
     return upload;
 }

@@ -7,15 +7,23 @@ bool RoomRegistry::Entry::HasSeatFor(const std::string& accountId) const {
     return occupants.size() < VelmoraShared::Network::SharedConstants::MaxPlayers || occupants.contains(accountId);
 }
 
-std::optional<std::string> RoomRegistry::Open(Room room) {
+bool RoomRegistry::HasRoomFor(const Room& room) const {
     const std::scoped_lock lock(mutex);
+    return HasRoomForLocked(room);
+}
+
+bool RoomRegistry::HasRoomForLocked(const Room& room) const {
     const auto isCreators = [&](const auto& entry) { return entry.second.room->creatorId == room.creatorId; };
     const auto isHosts = [&](const auto& entry) { return entry.second.room->creatorHost == room.creatorHost; };
     const auto isLines = [&](const auto& entry) { return entry.second.room->creatorLine == room.creatorLine; };
-    if (rooms.size() >= MostRooms || std::ranges::count_if(rooms, isCreators) >= MostRoomsOfOneCreator ||
-        (!room.creatorHost.empty() && std::ranges::count_if(rooms, isHosts) >= MostRoomsOfOneHost) ||
-        (!room.creatorLine.empty() && std::ranges::count_if(rooms, isLines) >= MostRoomsOfOneLine))
-        return std::nullopt;
+    return rooms.size() < MostRooms && std::ranges::count_if(rooms, isCreators) < MostRoomsOfOneCreator &&
+           (room.creatorHost.empty() || std::ranges::count_if(rooms, isHosts) < MostRoomsOfOneHost) &&
+           (room.creatorLine.empty() || std::ranges::count_if(rooms, isLines) < MostRoomsOfOneLine);
+}
+
+std::optional<std::string> RoomRegistry::Open(Room room) {
+    const std::scoped_lock lock(mutex);
+    if (!HasRoomForLocked(room)) return std::nullopt;
     const std::string id = room.id = NewGuid();
     rooms[id] = {std::make_shared<const Room>(std::move(room)), {}, now()};
     return id;

@@ -62,6 +62,8 @@ public:
 
     /// Gives the room its id. Nothing when the server, the creator, the creator's host or its line has too many.
     std::optional<std::string> Open(Room room);
+    /// Whether `Open` would take the room now.
+    bool HasRoomFor(const Room& room) const;
     /// False when there is no such room.
     bool Close(const std::string& roomId);
     /// Closes every room that the account opened.
@@ -95,6 +97,8 @@ private:
         bool HasSeatFor(const std::string& accountId) const;
         Listing AsListing() const { return {room, static_cast<int>(occupants.size())}; }
     };
+
+    bool HasRoomForLocked(const Room& room) const;
 
     struct Ticket {
         std::string roomId;

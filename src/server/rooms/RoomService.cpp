@@ -51,7 +51,7 @@ RoomService::RoomService(const std::filesystem::path& dataFolder, const std::str
 void RoomService::AddEndpoints(Router& router) {
     peers = router.Peers();
     router.Add("GET /v1/rooms", [this](Call& call) { return List(call); });
-    router.Add("POST /v1/rooms", [this](Call& call) { return Create(call); }, {.carriesMap = true});
+    router.Add("POST /v1/rooms", [this](Call& call) { return Create(call); }, {.carriesMap = true, .vets = true});
     router.Add("POST /v1/rooms/{}/join", [this](Call& call) { return Join(call); });
     router.Add("GET /v1/rooms/{}/player-map", [this](Call& call) { return Json(OpenToCaller(call)->map); });
     router.Add("GET /v1/rooms/{}/image", [this](Call& call) {
@@ -93,20 +93,24 @@ Reply RoomService::Create(const Call& call) {
            "The room is not valid");
     Demand(moderation.AllowsName(request.Name), Status::BadRequest, "The name is not allowed");
     Bytes cover = std::move(request.Image).value_or(Bytes());
-    DemandCover(cover);
+    DemandCheapCover(cover);
 
     const std::string& peer = call.request.peer;
     const bool isOutsider = peers.IsOutsider(peer);
-    const std::optional<std::string> id = registry.Open({.creatorId = call.Me(),
-                                                         .creatorHost = isOutsider ? PeerRule::HostOf(peer) : "",
-                                                         .creatorLine = isOutsider ? PeerRule::LineOf(peer) : "",
-                                                         .creatorName = call.caller.displayName,
-                                                         .mapName = request.Name,
-                                                         .language = request.Language,
-                                                         .isPrivate = request.IsPrivate,
-                                                         .map = std::move(*request.Data),
-                                                         .cover = std::move(cover)});
-    if (!id) throw Refusal::RetryAfter(RoomRegistry::EmptyLifetime.count());
+    Room room{.creatorId = call.Me(),
+              .creatorHost = isOutsider ? PeerRule::HostOf(peer) : "",
+              .creatorLine = isOutsider ? PeerRule::LineOf(peer) : "",
+              .creatorName = call.caller.displayName,
+              .mapName = request.Name,
+              .language = request.Language,
+              .isPrivate = request.IsPrivate,
+              .map = std::move(*request.Data),
+              .cover = std::move(cover)};
+    const auto full = [] { return Refusal::RetryAfter(RoomRegistry::EmptyLifetime.count()); };
+    if (!registry.HasRoomFor(room)) throw full();
+    VetCover(call, room.cover);
+    const std::optional<std::string> id = registry.Open(std::move(room));
+    if (!id) throw full();
     return Json(DTOs::StartRoomResponse{id, host.Port(), HostAsCalled(call)});
 }
 
