@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "core/tasks/Workers.h"
+#include "platform/UnfinishedVideoFile.h"
 #include "platform/VideoEncoder.h"
 
 namespace fs = std::filesystem;
@@ -65,7 +66,10 @@ fs::path NativeReplayRecorder::NewFileName() const {
     RemoveAbandonedVideos(place);
     const std::string name = fmt::format("Velmora {:%Y-%m-%d %H.%M.%S}", fmt::localtime(std::time(nullptr)));
     fs::path file = place / (name + ".mp4");
-    for (int copy = 2; fs::exists(file); ++copy) file = place / fmt::format("{} ({}).mp4", name, copy);
+    const auto isTaken = [](const fs::path& video) {
+        return fs::exists(video) || fs::exists(video.string() + std::string(UnfinishedVideoFile::Extension));
+    };
+    for (int copy = 2; isTaken(file); ++copy) file = place / fmt::format("{} ({}).mp4", name, copy);
     return file;
 }
 

@@ -11,7 +11,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// A removal can come between the making of the file and its lock; then it is made again.
+/// A sweep can remove the file between its making and its lock; then it is made again. A sweep holds the lock only
+/// while it removes the file.
 constexpr int MakingAttempts = 3;
 
 /// Whether the path still names the open file, and not another one, or none, since a removal.
@@ -31,7 +32,8 @@ std::runtime_error Failure(const fs::path& path) {
 UnfinishedVideoFile::UnfinishedVideoFile(fs::path target)
     : video(std::move(target)), path(video.string() + std::string(Extension)) {
     for (int attempt = 0; attempt < MakingAttempts; ++attempt) {
-        FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644));
+        // A file that is there already is another export's.
+        FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
         if (!file) throw Failure(path);
         if (flock(file.Get(), LOCK_EX) != 0) {
             const std::runtime_error failure = Failure(path);

@@ -14,7 +14,7 @@ class UnfinishedVideoFile {
 public:
     static constexpr std::string_view Extension = ".part";
 
-    /// Makes the empty file, or takes the one there, and holds it. Throws `std::runtime_error`.
+    /// Makes the empty file and holds it. Throws `std::runtime_error`, also when the file is there already.
     explicit UnfinishedVideoFile(std::filesystem::path video);
     /// Removes the file unless it has become the video.
     ~UnfinishedVideoFile();
