@@ -31,7 +31,8 @@ struct Pipe {
 /// Runs in the forked child, where only plain system calls are safe. It reports a failure through the pipe.
 [[noreturn]] void BecomeChild(char* const* argv, const ProcessOptions& options, pid_t parent, const Pipe& input,
                               const Pipe& output, const Pipe& failure) {
-    if (options.endsWithParent && (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent)) _exit(1);
+    if (options.endsWithParent && (prctl(PR_SET_PDEATHSIG, options.parentEndSignal) != 0 || getppid() != parent))
+        _exit(1);
     std::signal(SIGPIPE, SIG_DFL);
     const int nothing = open("/dev/null", O_RDWR | O_CLOEXEC);
     dup2(options.pipeInput ? input.readEnd.Get() : nothing, STDIN_FILENO);

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <csignal>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +15,9 @@ struct ProcessOptions {
     bool pipeOutput = false;  ///< Otherwise its output is dropped.
     /// Where its standard error goes; empty shares ours.
     std::string errorFile;
-    /// The child is sent SIGTERM when the thread that started it ends, also by a crash.
+    /// The child is sent `parentEndSignal` when the thread that started it ends, also by a crash.
     bool endsWithParent = true;
+    int parentEndSignal = SIGTERM;
 };
 
 /// A child program, started from an argument list and never through a shell. One that still runs when this object

@@ -2,6 +2,10 @@
 
 #include <fmt/chrono.h>
 
+#include <regex>
+
+#include "core/tasks/Workers.h"
+#include "platform/UnfinishedVideoFile.h"
 #include "platform/VideoEncoder.h"
 
 namespace fs = std::filesystem;
@@ -22,10 +26,26 @@ fs::path UserVideosFolder() {
     return home / "Videos";
 }
 
+fs::path VideosFolder(const fs::path& chosen) {
+    return chosen.empty() ? UserVideosFolder() : chosen;
+}
+
+void RemoveAbandonedVideos(const fs::path& folder) {
+    UnfinishedVideoFile::RemoveAbandoned(folder, NativeReplayRecorder::IsOwnVideoName);
+}
+
 }  // namespace
 
 NativeReplayRecorder::NativeReplayRecorder(fs::path folder, std::chrono::milliseconds finishingPatience)
-    : folder(std::move(folder)), finishingPatience(finishingPatience) {}
+    : folder(std::move(folder)), finishingPatience(finishingPatience) {
+    Workers::Submit([chosen = this->folder] { RemoveAbandonedVideos(VideosFolder(chosen)); },
+                    [](std::exception_ptr) {});
+}
+
+bool NativeReplayRecorder::IsOwnVideoName(std::string_view fileName) {
+    static const std::regex ownName(R"(Velmora \d{4}-\d{2}-\d{2} \d{2}\.\d{2}\.\d{2}( \(\d+\))?\.mp4)");
+    return std::regex_match(fileName.begin(), fileName.end(), ownName);
+}
 
 NativeReplayRecorder::~NativeReplayRecorder() = default;
 
@@ -41,11 +61,15 @@ void NativeReplayRecorder::StopRecording() {
 }
 
 fs::path NativeReplayRecorder::NewFileName() const {
-    const fs::path place = folder.empty() ? UserVideosFolder() : folder;
+    const fs::path place = VideosFolder(folder);
     fs::create_directories(place);
+    RemoveAbandonedVideos(place);
     const std::string name = fmt::format("Velmora {:%Y-%m-%d %H.%M.%S}", fmt::localtime(std::time(nullptr)));
     fs::path file = place / (name + ".mp4");
-    for (int copy = 2; fs::exists(file); ++copy) file = place / fmt::format("{} ({}).mp4", name, copy);
+    const auto isTaken = [](const fs::path& video) {
+        return fs::exists(video) || fs::exists(video.string() + std::string(UnfinishedVideoFile::Extension));
+    };
+    for (int copy = 2; isTaken(file); ++copy) file = place / fmt::format("{} ({}).mp4", name, copy);
     return file;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/Event.h"
 
@@ -19,9 +20,14 @@ public:
     /// An encoder that has not closed its file this long after the stop has hung, and the recording fails.
     static constexpr std::chrono::milliseconds FinishingPatience{20000};
 
-    /// An empty folder stands for the user's videos folder.
+    /// An empty folder stands for the user's videos folder. The unfinished videos that a killed game left there are
+    /// removed in the background, and again before each recording.
     explicit NativeReplayRecorder(std::filesystem::path folder,
                                   std::chrono::milliseconds finishingPatience = FinishingPatience);
+
+    /// Whether the recorder gives its videos names such as this: "Velmora 2026-12-30 15.57.10.mp4", with " (2)"
+    /// before the extension for the second video of a second.
+    static bool IsOwnVideoName(std::string_view fileName);
     ~NativeReplayRecorder();
 
     void StartRecording();

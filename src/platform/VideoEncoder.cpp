@@ -14,6 +14,9 @@ constexpr int PipeBytes = 1 << 20;
 /// An ffmpeg that takes nothing for this long counts as dead.
 constexpr int StallMilliseconds = 5000;
 
+/// Only the game names the file once it is whole, so what ffmpeg would write after the game has gone is lost; and an
+/// ffmpeg told to finish by SIGTERM in the middle of a frame may wait for ever.
+constexpr int SignalWhenTheGameEnds = SIGKILL;
 /// The colour format that every player takes needs even sides, hence the crop.
 std::vector<std::string> Arguments(const fs::path& output, int width, int height, int framesPerSecond) {
     // clang-format off
@@ -40,10 +43,11 @@ Bitmap Stretched(const Bitmap& source, int width, int height) {
 
 VideoEncoder::VideoEncoder(fs::path target, int width, int height, int framesPerSecond)
     : file(std::move(target)),
-      unfinishedFile(file.string() + ".part"),
+      unfinishedFile(file),
       width(width),
       height(height),
-      ffmpeg(Arguments(unfinishedFile, width, height, framesPerSecond), {.pipeInput = true}) {
+      ffmpeg(Arguments(unfinishedFile.Path(), width, height, framesPerSecond),
+             {.pipeInput = true, .parentEndSignal = SignalWhenTheGameEnds}) {
     fcntl(ffmpeg.input.Get(), F_SETPIPE_SZ, PipeBytes);
     fcntl(ffmpeg.input.Get(), F_SETFL, O_NONBLOCK);
 }
@@ -51,8 +55,6 @@ VideoEncoder::VideoEncoder(fs::path target, int width, int height, int framesPer
 VideoEncoder::~VideoEncoder() {
     ffmpeg.Signal(SIGKILL);
     ffmpeg.Wait(std::chrono::milliseconds(StallMilliseconds));
-    std::error_code ignored;
-    fs::remove(unfinishedFile, ignored);
 }
 
 void VideoEncoder::AddFrame(const Bitmap& frame) {
@@ -75,6 +77,6 @@ bool VideoEncoder::TryFinish(std::chrono::milliseconds patience) {
     const std::optional<int> status = ffmpeg.Wait(patience);
     if (!status) return false;
     if (*status != 0) throw std::runtime_error(fmt::format("ffmpeg failed with status {}", *status));
-    fs::rename(unfinishedFile, file);
+    unfinishedFile.BecomeVideo();
     return true;
 }

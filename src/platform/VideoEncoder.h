@@ -4,9 +4,11 @@
 
 #include "core/Process.h"
 #include "core/image/Bitmap.h"
+#include "platform/UnfinishedVideoFile.h"
 
 /// Writes pictures to an H.264 MP4 file through the ffmpeg program. The file gets its name only when it is whole;
-/// an encoder that is destroyed earlier leaves nothing behind. Failures throw `std::runtime_error`.
+/// an encoder that is destroyed earlier leaves nothing behind, and one whose process is killed leaves an
+/// `UnfinishedVideoFile` that nobody holds. Failures throw `std::runtime_error`.
 class VideoEncoder {
 public:
     VideoEncoder(std::filesystem::path file, int width, int height, int framesPerSecond);
@@ -24,7 +26,7 @@ private:
     void Send(std::string_view bytes);
 
     std::filesystem::path file;
-    std::filesystem::path unfinishedFile;
+    UnfinishedVideoFile unfinishedFile;
     int width;
     int height;
     Process ffmpeg;

@@ -41,14 +41,14 @@ void Spawner::AddRegrab(bool isAdding, const Vector3& position) {
     MoneyDataSO& money = services.stores.money;
     Count(money, &MoneyDataSO::AddRegrab);
     ReplaySound(PlayerState::Regrab, position);
-    hud.count->Show(money.MoneyData().regrabsCount, "hud.regrabs");
+    hud.count->Show(money.MoneyData().regrabsCount, "count.regrabs");
 }
 
 void Spawner::AddStick() {
     MoneyDataSO& money = services.stores.money;
     Count(money, &MoneyDataSO::AddStick);
     ReplaySound(PlayerState::Stick, {});
-    hud.count->Show(money.MoneyData().sticksCount, "hud.sticks");
+    hud.count->Show(money.MoneyData().sticksCount, "count.sticks");
 }
 
 void Spawner::ReplaySound(PlayerState playerState, const Vector3& position) {

@@ -11,10 +11,11 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(CosmeticPriceLabelTest, EachKindOfPriceReadsAsItsCurrency) {
-    EXPECT_EQ(CosmeticPriceLabel::Format(250, PriceType::Money, "Sticks", "Regrabs"), "250 §");
-    EXPECT_EQ(CosmeticPriceLabel::Format(40, PriceType::Regrabs, "Sticks", "Regrabs"), "40 Regrabs");
-    EXPECT_EQ(CosmeticPriceLabel::Format(10, PriceType::Sticks, "Stände", "Wiedergriffe"), "10 Stände");
-    EXPECT_EQ(CosmeticPriceLabel::Format(1, static_cast<PriceType>(7), "Sticks", "Regrabs"), std::nullopt);
+    EXPECT_EQ(CosmeticPriceLabel::Format(250, PriceType::Money), "250 §");
+    EXPECT_EQ(CosmeticPriceLabel::Format(1, PriceType::Regrabs), "1 Regrab");
+    EXPECT_EQ(CosmeticPriceLabel::Format(40, PriceType::Regrabs), "40 Regrabs");
+    EXPECT_EQ(CosmeticPriceLabel::Format(10, PriceType::Sticks), "10 Sticks");
+    EXPECT_EQ(CosmeticPriceLabel::Format(1, static_cast<PriceType>(7)), std::nullopt);
 }
 
 TEST(SkinToneProximityTest, ColoursNearTheSkinLineAreTooClose) {

@@ -218,6 +218,16 @@ TEST_F(WardrobeAndShopTest, TheCountsComeInFromTheLeftAndTheTabsAndTheItemsFromT
     EXPECT_FLOAT_EQ(ScreenLeft("Items"), items);
 }
 
+TEST_F(WardrobeAndShopTest, TheMoneyPanelCountsAsEnglishDoes) {
+    Stores().money.AddStick();
+    Stores().money.AddRegrab();
+    Taps({"Wardrobe"});
+    EXPECT_THAT(TextsOf(game, "WardrobeMoney"), ElementsAre(fmt::format("{} §\n\n1 Stick\n\n1 Regrab", Money())));
+    Stores().money.AddStick();
+    game.Do("step 0.1");
+    EXPECT_THAT(TextsOf(game, "WardrobeMoney"), ElementsAre(fmt::format("{} §\n\n2 Sticks\n\n1 Regrab", Money())));
+}
+
 TEST_F(WardrobeAndShopTest, AttributeButtonsFollowTheirTabAndShrinkAway) {
     using testing::_;
     using testing::Pair;

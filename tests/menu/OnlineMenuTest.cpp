@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/Files.h"
+#include "core/image/ImageCodec.h"
 #include "menu/MenuPlayer.h"
 #include "menu/ScriptedGamesFriends.h"
 #include "menu/UIMenu.h"
 #include "support/GameProcess.h"
 #include "support/LogCapture.h"
+#include "support/PngBuilder.h"
 #include "support/TestServer.h"
 
 namespace {
@@ -146,6 +148,61 @@ TEST_F(OnlineMenuTest, SharedMapsAreBrowsedPagedSearchedAndPlayed) {
     game.Tap("Needle");
     EXPECT_TRUE(game.WaitUntil([&] { return game.State()["scene"] == "game"; }));
     EXPECT_FALSE(game->Stores().level.IsMapEmpty());
+}
+
+/// An XMP packet of 16,000 characters, as image editors write them: a history of saves, and padding for edits.
+std::string XmpPacket() {
+    std::string packet =
+        R"(<?xpacket begin="" id="W5M0MpCehiHzreSzNTczkc9d"?><x:xmpmeta xmlns:x="adobe:ns:meta/">)"
+        R"(<rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"><rdf:Description )"
+        R"(xmlns:xmpMM="http://ns.adobe.com/xap/1.0/mm/" xmlns:stEvt="http://ns.adobe.com/xap/1.0/sType/ResourceEvent#">)"
+        R"(<xmpMM:History><rdf:Seq>)";
+    const std::string end = R"(</rdf:Seq></xmpMM:History></rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end="w"?>)";
+    constexpr size_t PacketCharacters = 16000;
+    constexpr size_t Padding = 2000;
+    for (uint32_t save = 1; packet.size() + end.size() + Padding < PacketCharacters; ++save) {
+        packet += fmt::format(R"(<rdf:li stEvt:action="saved" stEvt:instanceID="xmp.iid:{:08x}" )"
+                              R"(stEvt:when="2026-12-{:02}T10:{:02}:00Z"/>)",
+                              save * 2654435761u, 1 + save % 28, save % 60);
+    }
+    packet.append(PacketCharacters - packet.size() - end.size(), ' ');
+    return packet + end;
+}
+
+/// Covers as image libraries write them, with compressed metadata that inflates to more than the whole file.
+TEST_F(OnlineMenuTest, RoomCoversWithCompressedMetadataShowAsPictures) {
+    const std::string plain = ImageCodec::EncodePng(Bitmap(640, 360, {40, 120, 220, 255}));
+    const std::string xmp = XmpPacket();
+    std::string comment;
+    for (int line = 1; comment.size() < 20000; ++line)
+        comment += fmt::format("Frame {} of the gymnasium render\n", line);
+    using namespace std::string_literals;
+    const std::map<std::string, std::string> covers{
+        {"iTXt",
+         PngBuilder::WithChunkAfterHeader(plain, "iTXt", "XML:com.adobe.xmp\0\1\0\0\0"s + PngBuilder::Compressed(xmp))},
+        {"zTXt", PngBuilder::WithChunkAfterHeader(plain, "zTXt", "Comment\0\0"s + PngBuilder::Compressed(comment))},
+    };
+    ASSERT_LT(covers.at("iTXt").size(), xmp.size());
+    ASSERT_LT(covers.at("zTXt").size(), comment.size());
+    server.RewriteAnswers("GET /v1/rooms", [covers](Reply& reply) {
+        nlohmann::json page = nlohmann::json::array();
+        for (const auto& [id, cover] : covers) page.push_back({{"Id", id}, {"Port", 1}, {"MapName", "Room " + id}});
+        reply.body = page.dump();
+    });
+    for (const auto& [id, cover] : covers) {
+        server.RewriteAnswers(fmt::format("GET /v1/rooms/{}/image", id),
+                              [image = cover](Reply& reply) { reply = Reply::Image(image); });
+    }
+    AwaitSignIn(game);
+    TapSoon(game, "Online");
+    EXPECT_TRUE(ComesToShow(game, "Room zTXt"));
+    EXPECT_TRUE(game.WaitUntil([] {
+        int shown = 0;
+        World::Current().SceneRoot().Find("RoomsPage")->ForEachInChildren<CoverImage>([&](const CoverImage& cover) {
+            shown += cover.Shown() != nullptr;
+        });
+        return shown == 2;
+    }));
 }
 
 TEST_F(OnlineMenuTest, AListOpenedBeforeTheSignInFillsWhenItArrives) {

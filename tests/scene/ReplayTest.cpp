@@ -6,12 +6,15 @@
 #include "engine/render/ParticleSystem.h"
 #include "gymnast/Hands.h"
 #include "gymnast/replay/ReplayManager.h"
+#include "platform/UnfinishedVideoFile.h"
 #include "scene/Spawner.h"
 #include "scene/hud/TouchVisualizerManager.h"
 #include "scene/replay/ReplayVideoRecorder.h"
+#include "support/GameProcess.h"
 #include "support/LocalGame.h"
 #include "support/LogCapture.h"
 #include "support/PerformedGame.h"
+#include "support/TestFiles.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -201,6 +204,45 @@ TEST_F(VideoTest, AFullDiskLeavesNoFile) {
     fs::permissions(programs / "ffmpeg", fs::perms::owner_all);
     setenv("PATH", (programs.Path().string() + ":" + path).c_str(), 1);
     ExpectFailure();
+}
+
+/// The unfinished videos in the folder, by name.
+std::set<std::string> UnfinishedVideos(const fs::path& folder) {
+    std::set<std::string> names;
+    std::error_code noFolder;
+    for (const auto& file : fs::directory_iterator(folder, noFolder)) {
+        if (file.path().string().ends_with(".mp4.part")) names.insert(file.path().filename().string());
+    }
+    return names;
+}
+
+/// Each game is killed while it exports, as when a player swipes it away. The game leaves the unfinished video of
+/// another copy of it that is exporting, and files that are not its own.
+TEST(VideoExportTest, TheUnfinishedVideosOfKilledExportsAreGoneOnceTheGameStartsAgain) {
+    const TemporaryFolder data;
+    const fs::path videos = data / "Videos";
+    fs::create_directories(videos);
+    Files::Write(videos / "Holiday.mp4.part", "another program's");
+    for (int kill = 0; kill < 3; ++kill) {
+        GameProcess game(data.Path());
+        for (const char* command : {"map High Bar", "step 0.5", "tap Replay", "step 0.1", "tap Record", "step 2"})
+            game.Do("{}", command);
+        EXPECT_TRUE(game.WaitUntil([&] {
+            std::error_code none;
+            return std::ranges::any_of(UnfinishedVideos(videos), [&](const std::string& name) {
+                return name.starts_with("Velmora ") && fs::file_size(videos / name, none) > 0;
+            });
+        })) << "The export is under way";
+        game.Kill();
+    }
+    ASSERT_THAT(UnfinishedVideos(videos), Contains(testing::StartsWith("Velmora ")));
+
+    const UnfinishedVideoFile exporting(videos / "Velmora 2026-12-30 17.00.00.mp4");
+    GameProcess game(data.Path());
+    EXPECT_TRUE(game.WaitUntil([&] {
+        return UnfinishedVideos(videos) ==
+               std::set<std::string>{"Holiday.mp4.part", exporting.Path().filename().string()};
+    }));
 }
 
 }  // namespace

@@ -60,6 +60,25 @@ std::string PngBuilder::Png(ImageCodec::Size header, const std::vector<std::stri
     return file;
 }
 
+std::string PngBuilder::WithChunkAfterHeader(const std::string& png, std::string_view type, std::string_view data) {
+    constexpr size_t HeaderChunkBytes = 4 + 4 + 13 + 4;  // length, type, fields, checksum
+    const size_t afterHeader = PngFile::Signature.size() + HeaderChunkBytes;
+    std::string file = png.substr(0, afterHeader);
+    AppendChunk(file, type, data);
+    return file + png.substr(afterHeader);
+}
+
+std::string PngBuilder::Compressed(std::string_view text) {
+    uLongf size = compressBound(static_cast<uLong>(text.size()));
+    std::string out(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(text.data()),
+                  static_cast<uLong>(text.size()), Z_BEST_COMPRESSION) != Z_OK) {
+        throw std::runtime_error("compress2 failed");
+    }
+    out.resize(size);
+    return out;
+}
+
 std::string PngBuilder::FlushedStream(const std::string& rows) {
     RawDeflate deflater;
     return std::string(ZlibHeader) + Deflated(deflater.stream, rows, Z_FULL_FLUSH);

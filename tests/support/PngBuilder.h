@@ -12,6 +12,12 @@ namespace PngBuilder {
 /// The file with each of `data` as an IDAT chunk.
 std::string Png(ImageCodec::Size header, const std::vector<std::string>& data);
 
+/// `png` with a chunk of `type` and `data` after its header, where image libraries write texts and profiles.
+std::string WithChunkAfterHeader(const std::string& png, std::string_view type, std::string_view data);
+
+/// A zlib stream of `text`, as compressed texts carry it.
+std::string Compressed(std::string_view text);
+
 /// A zlib stream of `rows`, flushed so that its last row ends where the stream's bytes do, and not ended.
 std::string FlushedStream(const std::string& rows);
 

@@ -9,11 +9,12 @@
 #include <stdexcept>
 
 #include "core/ScopeExit.h"
+#include "core/image/PngPictureChunks.h"
 
 namespace {
 
-/// What the ancillary chunks (texts, colour profiles) may hold, inflated, all of them together, beyond the longest
-/// chunk. The game reads none of them, but the library keeps what it parses.
+/// What the ancillary chunks that the picture keeps (transparency, significant bits) may hold, all of them together,
+/// beyond the longest chunk. Texts and profiles never reach the library.
 constexpr size_t AncillaryBytes = 1 << 20;
 
 using Context = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
@@ -28,14 +29,16 @@ Context NewContext(int flags) {
 
 std::optional<Bitmap> PngFile::Decode(std::string_view bytes, ImageCodec::Size largest) {
     if (!bytes.starts_with(Signature)) return std::nullopt;
+    // The library would inflate compressed texts as it reads up to the pixels, and within the chunk limit below.
+    const std::string picture = PngPictureChunks::Keep(bytes);
     const Context context = NewContext(0);
     spng_ctx* png = context.get();
     // The limits are checked as the header is read, before anything is allocated for the picture.
     // No chunk is longer than the file; the library wants room for the longest in what it keeps as well.
-    const size_t longestChunk = std::min<size_t>(bytes.size(), std::numeric_limits<int32_t>::max());
+    const size_t longestChunk = std::min<size_t>(picture.size(), std::numeric_limits<int32_t>::max());
     if (spng_set_image_limits(png, static_cast<uint32_t>(largest.width), static_cast<uint32_t>(largest.height)) ||
         spng_set_chunk_limits(png, longestChunk, longestChunk + AncillaryBytes) ||
-        spng_set_png_buffer(png, bytes.data(), bytes.size())) {
+        spng_set_png_buffer(png, picture.data(), picture.size())) {
         return std::nullopt;
     }
     spng_ihdr header{};

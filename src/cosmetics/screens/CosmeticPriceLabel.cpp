@@ -2,12 +2,13 @@
 
 #include <fmt/format.h>
 
-std::optional<std::string> CosmeticPriceLabel::Format(int price, PriceType priceType, const std::string& sticksText,
-                                                      const std::string& regrabsText) {
+#include "engine/text/Localization.h"
+
+std::optional<std::string> CosmeticPriceLabel::Format(int price, PriceType priceType) {
     switch (priceType) {
         case PriceType::Money: return fmt::format("{} {}", price, CurrencySymbol);
-        case PriceType::Regrabs: return fmt::format("{} {}", price, regrabsText);
-        case PriceType::Sticks: return fmt::format("{} {}", price, sticksText);
+        case PriceType::Regrabs: return Localization::Count(RegrabsTextKey, price);
+        case PriceType::Sticks: return Localization::Count(SticksTextKey, price);
     }
     return std::nullopt;
 }

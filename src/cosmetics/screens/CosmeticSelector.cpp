@@ -59,7 +59,7 @@ void CosmeticSelector::OnEnable() {
     });
     stores.cosmeticInventoriesSO.OnCosmeticInventoriesChanged.Subscribe(*whileEnabled, [this] { LoadCosmetics(); });
     Localization::LanguageChanged().Subscribe(*whileEnabled, [this] {
-        UpdateLocalization();
+        UpdateBuyButton();
         UpdateMoneyText();
     });
     stores.moneyDataSO.OnMoneyChanged.Subscribe(*whileEnabled, [this] { UpdateMoneyText(); });
@@ -73,7 +73,7 @@ void CosmeticSelector::OnEnable() {
     }
     RefreshSelectionIcons();
     LoadCosmetics();
-    UpdateLocalization();
+    UpdateBuyButton();
     UpdateMoneyText();
     SlideIn();
 }

@@ -49,8 +49,6 @@ public:
     /// They shrink away faster than they came, one after another.
     static constexpr float AttributeOutSeconds = 0.2f;
     static constexpr float AttributeOutStagger = 0.02f;
-    static constexpr std::string_view RegrabsTextKey = "Regrabs";
-    static constexpr std::string_view SticksTextKey = "Sticks";
 
     struct Stores {
         CharacterSelectionSO& characterSelectionSO;
@@ -110,7 +108,6 @@ private:
     void RefreshSelectionIcons();
     void RefreshCategoryIcons(Gender gender, CharacterCategory category);
     void UpdateBuyButton();
-    void UpdateLocalization();
     void UpdateMoneyText();
     void SlideIn();
     Button* ActivePooled(int index) const;
@@ -131,8 +128,6 @@ private:
     int selectedAttributeIndex = -1;
     CosmeticAttributeKey selectedAttributeKey = CosmeticAttributeKey::SkinTone;
     bool isAttributeSelected = false;
-    std::string sticksText;
-    std::string regrabsText;
     std::unique_ptr<Lifetime> whileEnabled;
     float moneyRestX = 0;
     float tabsRestX = 0;

@@ -3,7 +3,6 @@
 #include "cosmetics/screens/CosmeticSelector.h"
 #include "cosmetics/screens/WardrobeMotion.h"
 #include "engine/objects/Tween.h"
-#include "engine/text/Localization.h"
 
 void CosmeticSelector::UpdateBuyButton() {
     if (!view.buyButton) return;
@@ -11,8 +10,7 @@ void CosmeticSelector::UpdateBuyButton() {
     const Gender gender = stores.characterSelectionSO.PreviewGender();
     if (!isGenderSelected && currentSelectedItem &&
         !stores.cosmeticInventoriesSO.IsValidSelection(gender, selectedCategory, *currentSelectedItem)) {
-        const auto text = CosmeticPriceLabel::Format(currentSelectedItem->price, currentSelectedItem->priceType,
-                                                     sticksText, regrabsText);
+        const auto text = CosmeticPriceLabel::Format(currentSelectedItem->price, currentSelectedItem->priceType);
         if (text) view.buyText->SetText(*text);
         Tween::Cancel(button);
         view.buyButton->Rect().anchoredPosition.x = buyRestX;
@@ -48,15 +46,11 @@ void CosmeticSelector::ApplyPreviewSelection() {
     stores.characterSelectionSO.ApplyPreviewSelection(stores.cosmeticInventoriesSO, stores.characterDefinitionsSO);
 }
 
-void CosmeticSelector::UpdateLocalization() {
-    sticksText = Localization::Text(SticksTextKey);
-    regrabsText = Localization::Text(RegrabsTextKey);
-    UpdateBuyButton();
-}
-
 void CosmeticSelector::UpdateMoneyText() {
     if (!view.moneyText) return;
     const MoneyData& money = stores.moneyDataSO.MoneyData();
-    view.moneyText->SetText(fmt::format("{} §\n\n{} {}\n\n{} {}", money.moneyAmount, money.sticksCount, sticksText,
-                                        money.regrabsCount, regrabsText));
+    view.moneyText->SetText(fmt::format("{}\n\n{}\n\n{}",
+                                        *CosmeticPriceLabel::Format(money.moneyAmount, PriceType::Money),
+                                        *CosmeticPriceLabel::Format(money.sticksCount, PriceType::Sticks),
+                                        *CosmeticPriceLabel::Format(money.regrabsCount, PriceType::Regrabs)));
 }

@@ -7,6 +7,7 @@
 
 #include "core/Assets.h"
 #include "core/json/ContentNode.h"
+#include "engine/text/CountedText.h"
 
 namespace {
 
@@ -27,15 +28,22 @@ constexpr auto Shipped = std::to_array<Language>({
     {"he", "עברית"},
 });
 
+/// The texts under these keys are plural patterns, read through `Localization::Count`.
+constexpr std::string_view CountKeyPrefix = "count.";
+
 using Translations = std::array<std::string, Shipped.size()>;
 using Table = std::map<std::string, Translations, std::less<>>;
 
 int currentIndex = 0;
 
-Translations ReadTranslations(const ContentNode& entry) {
+Translations ReadTranslations(std::string_view key, const ContentNode& entry) {
     const auto english = entry["en"].As<std::string>();
     Translations translations;
-    for (size_t i = 0; i < Shipped.size(); ++i) translations[i] = entry.Get(Shipped[i].code, english);
+    for (size_t i = 0; i < Shipped.size(); ++i) {
+        translations[i] = entry.Get(Shipped[i].code, english);
+        if (key.starts_with(CountKeyPrefix) && !CountedText::Format(translations[i], Shipped[i].code, 1))
+            entry.Fail(std::string("no plural pattern with an \"other\" form in ") + std::string(Shipped[i].code));
+    }
     return translations;
 }
 
@@ -43,7 +51,7 @@ Table ReadTable() {
     Table table;
     for (const std::string& file : Assets::List("texts", ".json")) {
         for (const auto& [key, entry] : ContentNode::Load(file).Members()) {
-            if (!table.emplace(key, ReadTranslations(entry)).second) entry.Fail("another file has this key too");
+            if (!table.emplace(key, ReadTranslations(key, entry)).second) entry.Fail("another file has this key too");
         }
     }
     return table;
@@ -112,4 +120,12 @@ bool Localization::Has(std::string_view key) {
 std::string Localization::Text(std::string_view key, const std::vector<std::string>& arguments) {
     const auto entry = LoadedTable().find(key);
     return entry == LoadedTable().end() ? std::string(key) : FillPlaceholders(entry->second[currentIndex], arguments);
+}
+
+std::string Localization::Count(std::string_view key, int64_t count) {
+    const auto entry = LoadedTable().find(key);
+    const std::optional<std::string> text =
+        entry == LoadedTable().end() ? std::nullopt
+                                     : CountedText::Format(entry->second[currentIndex], Current().code, count);
+    return text ? *text : std::to_string(count) + " " + std::string(key);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,5 +39,9 @@ bool Has(std::string_view key);
 /// The text in the current language, else in English, else the key itself. The arguments replace "{0}", "{1}" and
 /// so on; a placeholder without an argument is left out.
 std::string Text(std::string_view key, const std::vector<std::string>& arguments = {});
+
+/// `count` things, as the current language says it: the texts of keys that begin with "count." are plural patterns
+/// (see `CountedText`), checked as the table is read. A key that the table lacks reads as the count and the key.
+std::string Count(std::string_view key, int64_t count);
 
 }  // namespace Localization

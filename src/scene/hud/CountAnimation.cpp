@@ -36,13 +36,12 @@ void CountAnimation::Show(int count, std::string labelKey) {
 }
 
 Routine CountAnimation::Animate(int count, std::string labelKey) {
-    const std::string label = Localization::Text(labelKey);
-    numberText.SetText(fmt::format("{} {}", count - 1, label));
+    numberText.SetText(Localization::Count(labelKey, count - 1));
     SpringUp(addOneText.Object(), AddOneSeconds);
     SpringUp(numberText.Object(), NumberSeconds);
 
     co_await Wait::RealSeconds(AddOneSeconds);
-    numberText.SetText(fmt::format("{} {}", count, label));
+    numberText.SetText(Localization::Count(labelKey, count));
     ShrinkAway(addOneText.Object());
 
     co_await Wait::RealSeconds(NumberSeconds);

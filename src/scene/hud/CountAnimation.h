@@ -8,7 +8,7 @@ class CountAnimation final : public Component {
 public:
     CountAnimation(Label& numberText, Label& addOneText);
 
-    /// The key names what is counted.
+    /// The key names what is counted: a plural text of the localisation table ("count.sticks").
     void Show(int count, std::string labelKey);
 
 private:
