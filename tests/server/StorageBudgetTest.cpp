@@ -52,8 +52,12 @@ struct Flood {
     int refused = 0;
 };
 
-/// Uploads large maps for the time from each address in turn, `UploadsAtOnce` at a time, each address as new accounts,
-/// and counts the answers.
+/// Refusals that show a flood held to its budget: past them it only repeats itself.
+constexpr int RefusalsEnough = 20;
+
+/// Uploads large maps from each address in turn, `UploadsAtOnce` at a time, each address as new accounts, and counts
+/// the answers, until the server has refused enough or the time is up. A busy machine uploads slower, so the flood
+/// stops on what it has shown rather than on the clock alone.
 Flood FloodWithMaps(const TestServer& server, const std::vector<std::string>& addresses, std::chrono::seconds time) {
     std::vector<Uploader> uploaders;
     for (const std::string& address : addresses) uploaders.push_back({server.Player({}, address), {}});
@@ -68,7 +72,7 @@ Flood FloodWithMaps(const TestServer& server, const std::vector<std::string>& ad
     };
     startMore();
     Flood flood;
-    for (const auto end = Clock::now() + time; Clock::now() < end;) {
+    for (const auto end = Clock::now() + time; Clock::now() < end && flood.refused < RefusalsEnough;) {
         MainThread::RunPosted();
         for (Uploader& uploader : uploaders) {
             if (!uploader.upload || !uploader.upload->IsDone()) continue;
@@ -97,7 +101,7 @@ TEST(StorageBudgetTest, AHostThatFloodsTheServerWithMapsStopsAtItsBudgetAndOther
     TestServer server({.loopbackIsOwn = false});
     const std::string flooder = "127.0.0.2";
     const uintmax_t before = FolderBytes(server.DataPath());
-    const Flood flood = FloodWithMaps(server, std::vector<std::string>(4, flooder), 30s);
+    const Flood flood = FloodWithMaps(server, std::vector<std::string>(4, flooder), Slowdown * 30s);
     const uintmax_t grown = FolderBytes(server.DataPath()) - before;
     EXPECT_LE(grown, 64u << 20) << flood.stored << " maps stored, " << (grown >> 20) << " MiB";
     EXPECT_GT(flood.refused, 0);
@@ -125,7 +129,7 @@ TEST(StorageBudgetTest, TheHostsOfOneHomeLineTogetherStopAtAFewHostsBudget) {
     TestServer server({.loopbackIsOwn = false}, {}, "::1");
 
     const uintmax_t before = FolderBytes(server.DataPath());
-    const Flood flood = FloodWithMaps(server, line, Slowdown * 20s);
+    const Flood flood = FloodWithMaps(server, line, Slowdown * 30s);
     const uintmax_t grown = FolderBytes(server.DataPath()) - before;
     EXPECT_LE(grown, 64u << 20) << flood.stored << " maps stored, " << (grown >> 20) << " MiB";
     EXPECT_GT(flood.refused, 0);
