@@ -16,7 +16,9 @@ constexpr size_t ExpectedNeighbors = 256;
 /// off the origin so that the floor and the first apparatus do not straddle its coarsest cells.
 constexpr dVector3 TreeCenter{-43, 61, 0};
 constexpr dVector3 TreeHalfSize{160, 160, 160};
-constexpr int TreeDepth = 5;
+/// Its finest cells are 2.5 m across, so that a search among parts piled within a few metres looks through those of
+/// a few cells rather than all of them. Which colliders a search finds does not depend on it.
+constexpr int TreeDepth = 7;
 
 /// The far end of an unbounded ray.
 constexpr float LongestRay = 1e5f;
