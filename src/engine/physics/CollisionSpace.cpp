@@ -88,6 +88,7 @@ void CollisionSpace::FindNearby(dxGeom* shape, LayerMask layers, Order order) {
 std::span<Collider* const> CollisionSpace::Neighbors(const Collider& collider) {
     // Sorted once the few that may meet are left: in a pile of parts they are a small share of those nearby.
     FindNearby(collider.Geom(), ~collider.excludedLayers, Order::Unsorted);
+    lastNearbyCount = nearby.size();
     std::erase_if(nearby, [&](const Collider* other) { return !MayMeet(collider, *other); });
     std::ranges::sort(nearby, {}, &Collider::order);
     return nearby;

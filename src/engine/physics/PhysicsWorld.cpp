@@ -36,9 +36,11 @@ constexpr size_t RowsPerJoint = 4;
 constexpr size_t PileRowBudget = 600;
 constexpr size_t PushedRowReserve = 300;
 /// Likewise the props' searches for what their colliders touch: among parts piled within a few metres, each search
-/// looks through most of the map's colliders, and costs more than solving the contacts of what it finds.
-constexpr size_t PileSearchBudget = 48;
-constexpr size_t PushedSearchReserve = 16;
+/// looks through most of the map's colliders, and costs more than solving the contacts of what it finds. A search
+/// counts once for every so many colliders near it, as its cost grows with theirs. The built-in maps make at most 5.
+constexpr size_t PileSearchBudget = 12;
+constexpr size_t PushedSearchReserve = 8;
+constexpr size_t NeighborsOfOneSearch = 16;
 /// And the pairs that they test for contact, from what their searches found: hundreds where bars are piled.
 constexpr size_t PilePairTestBudget = 1500;
 constexpr size_t PushedPairTestReserve = 500;
@@ -199,8 +201,10 @@ void PhysicsWorld::FindContacts(Collider& collider) {
     Rigidbody& body = *collider.AttachedBody();
     if (collider.isTrigger || body.contactsInSubStep >= MaxContactsPerBody) return;
     if (!Admits(body, nullptr)) return body.Sleep();
+    // One that was pushed holds by what pushed it, once the reserve too is spent.
+    if (!body.takesContactsFirst && propSearches >= PileSearchBudget + PushedSearchReserve) return;
     const std::span<Collider* const> neighbors = space.Neighbors(collider);
-    if (!body.takesContactsFirst) ++propSearches;
+    if (!body.takesContactsFirst) propSearches += 1 + space.LastNearbyCount() / NeighborsOfOneSearch;
     for (Collider* other : neighbors) {
         if (body.contactsInSubStep >= MaxContactsPerBody || !body.IsMoving()) return;
         const Rigidbody* otherBody = other->AttachedBody();
