@@ -157,9 +157,9 @@ std::vector<Pile> All() {
           .EnvironmentTransforms = Piled(balls, aboveTheBar)}},
         {"every kind, dropped into", FromSpawnPoint(everyKind, AboutTheFloor.high + 4), true},
         {"ten pillars",
-         FromSpawnPoint({.GroundTransforms = Piled({IdNamed("grounds", "Pillar")}, aboutTheSpawn, 10)}, 2.5f)},
+         FromSpawnPoint({.GroundTransforms = Piled({IdNamed("grounds", "Pillar")}, aboutTheSpawn, 10)}, 2.5f), true},
         {"twenty pillars",
-         FromSpawnPoint({.GroundTransforms = Piled({IdNamed("grounds", "Pillar")}, aboutTheSpawn, 20)}, 2.5f)},
+         FromSpawnPoint({.GroundTransforms = Piled({IdNamed("grounds", "Pillar")}, aboutTheSpawn, 20)}, 2.5f), true},
         {"twenty beams",
          FromSpawnPoint({.GroundTransforms = Piled({IdNamed("grounds", "Beam")}, beamsAboutTheSpawn, 20)}, 2.5f), true},
     };
