@@ -47,8 +47,8 @@ constexpr size_t PushedPairTestReserve = 500;
 /// In a sub-step of the iterative solver, the contacts on the bodies that take their contacts first yield to their
 /// joints: the solver's passes cannot satisfy both where a pile presses a chain from every side, and the gap that
 /// a rigid contact tears open would be closed at the joints' rate, flinging the chain.
-/// Their weight alone sinks the gymnast 2 cm into what it rests on; a thousandth of it lets a hand caught among
-/// overlapping parts shake.
+/// So soft, the gymnast's weight alone sinks it 2 cm into what it rests on; a third as soft, a hand caught among
+/// overlapping parts keeps shaking.
 constexpr double YieldingContactSoftness = 3e-3;
 /// The iterative solver's passes over its rows in a sub-step, and where its order of the rows starts.
 constexpr int IterativeSolverPasses = 20;
