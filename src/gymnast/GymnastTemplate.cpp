@@ -18,6 +18,7 @@ Rigidbody& AddPart(SceneObject& root, const BodyDefinition::Part& part) {
 
     Rigidbody& body = object.Add<Rigidbody>(part.mass, part.inertia);
     body.canSleep = false;
+    body.takesContactsFirst = true;
     body.SetConstraints(Constraints::FreezePositionZ);
     BoxCollider& collider = object.Add<BoxCollider>(part.colliderSize / part.scale, part.colliderCenter / part.scale);
     if (part.passesBars) collider.excludedLayers = LayerMask::Of(Layer::Grabbable);

@@ -16,7 +16,9 @@ constexpr size_t ExpectedNeighbors = 256;
 /// off the origin so that the floor and the first apparatus do not straddle its coarsest cells.
 constexpr dVector3 TreeCenter{-43, 61, 0};
 constexpr dVector3 TreeHalfSize{160, 160, 160};
-constexpr int TreeDepth = 5;
+/// Its finest cells are 2.5 m across, so that a search among parts piled within a few metres looks through those of
+/// a few cells rather than all of them. Which colliders a search finds does not depend on it.
+constexpr int TreeDepth = 7;
 
 /// The far end of an unbounded ray.
 constexpr float LongestRay = 1e5f;
@@ -86,6 +88,7 @@ void CollisionSpace::FindNearby(dxGeom* shape, LayerMask layers, Order order) {
 std::span<Collider* const> CollisionSpace::Neighbors(const Collider& collider) {
     // Sorted once the few that may meet are left: in a pile of parts they are a small share of those nearby.
     FindNearby(collider.Geom(), ~collider.excludedLayers, Order::Unsorted);
+    lastNearbyCount = nearby.size();
     std::erase_if(nearby, [&](const Collider* other) { return !MayMeet(collider, *other); });
     std::ranges::sort(nearby, {}, &Collider::order);
     return nearby;

@@ -26,6 +26,9 @@ public:
 
     /// The colliders of other bodies and of the scenery that are near this one and allowed to meet it.
     std::span<Collider* const> Neighbors(const Collider& collider);
+    /// The colliders near the one last given to `Neighbors`, those that may not meet it included: the measure of
+    /// what that search cost.
+    size_t LastNearbyCount() const { return lastNearbyCount; }
 
     /// Empty when the two are apart.
     std::span<const ContactPoint> Contacts(const Collider& first, const Collider& second);
@@ -50,4 +53,5 @@ private:
     std::vector<Collider*> nearby;
     std::vector<ContactPoint> contacts;
     uint64_t nextOrder = 0;
+    size_t lastNearbyCount = 0;
 };

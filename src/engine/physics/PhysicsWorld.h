@@ -16,6 +16,8 @@ class SmoothedMotion;
 /// Each sub-step solves all joints and contacts of a group of bodies exactly, in double precision: an iterative
 /// solver leaks energy from a fast swing. Only parts of a map piled on one another make more contacts than the exact
 /// solver can take in real time; each body then keeps a bounded number, and the iterative solver takes the sub-step.
+/// The props of a pile share a bounded amount of work in a sub-step, beyond which one that touches anything rests
+/// where it is; the bodies that take their contacts first, the player's, are served whatever the pile has taken.
 /// The simulation never reads a pose that was blended for drawing, so the same inputs per step give the same run at
 /// any frame rate.
 class PhysicsWorld {
@@ -60,6 +62,8 @@ private:
     void SubStep(double secondsLeftInStep);
     void FindContacts();
     void FindContacts(Collider& collider);
+    /// Whether the body may take contacts in this sub-step, as it touches something, pushed by `pusher` if any.
+    bool Admits(const Rigidbody& body, const Rigidbody* pusher) const;
     void AddContacts(Collider& first, Collider& second);
     void FindOverlaps(Collider& collider);
 
@@ -72,5 +76,18 @@ private:
     std::vector<Rigidbody*> moving;  ///< In this sub-step.
     std::vector<Joint*> joints;
     std::vector<SmoothedMotion*> motions;
-    size_t solverRows = 0;  ///< In this sub-step, as counted for the choice of solver.
+    /// A contact point, made a solver joint once the sub-step's rows are counted and its solver chosen.
+    struct PendingContact {
+        const Collider* first;
+        const Collider* second;
+        ContactPoint point;
+        Rigidbody* pushed;  ///< Null where the second is held as scenery.
+        bool yields;        ///< Gives way to the joints of a body that takes its contacts first.
+    };
+    std::vector<PendingContact> contacts;  ///< In this sub-step.
+    size_t solverRows = 0;
+    /// In this sub-step, by the colliders of bodies that do not take contacts first; a search weighed by what it found.
+    size_t propSearches = 0;
+    size_t propPairTests = 0;
+    ///< ///< In this sub-step, as counted for the choice of solver.
 };

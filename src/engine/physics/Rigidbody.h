@@ -48,6 +48,9 @@ public:
     /// Off, the object shows the last step's pose.
     bool interpolate = true;
     bool canSleep = true;
+    /// The player's own bodies: in a pile of parts they take their contacts whatever the pile has taken, and those
+    /// contacts give way to their joints, so that the pile neither slows their play nor tears them apart.
+    bool takesContactsFirst = false;
     SolverIterations solverIterations;
 
     /// Raised after the step in which one of the body's colliders came to touch another.
