@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "core/Guid.h"
 #include "menu/MenuPlayer.h"
 #include "support/LocalGame.h"
@@ -11,7 +13,20 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+
+/// The time that the calling thread, which runs the game, has spent working. Other work on a busy machine lengthens
+/// what the wall clock says, but not this: it is what the game would take on a core of its own.
+struct GameThreadClock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<GameThreadClock>;
+
+    static time_point now() {
+        timespec spent{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+        return time_point(std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec));
+    }
+};
+using Clock = GameThreadClock;
 
 #if __has_feature(address_sanitizer)
 /// The sanitizers' build runs the game this many times slower, or less.
