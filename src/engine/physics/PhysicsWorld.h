@@ -85,9 +85,8 @@ private:
         bool yields;        ///< Gives way to the joints of a body that takes its contacts first.
     };
     std::vector<PendingContact> contacts;  ///< In this sub-step.
-    size_t solverRows = 0;
+    size_t solverRows = 0;                 ///< In this sub-step, as counted for the choice of solver.
     /// In this sub-step, by the colliders of bodies that do not take contacts first; a search weighed by what it found.
     size_t propSearches = 0;
     size_t propPairTests = 0;
-    ///< ///< In this sub-step, as counted for the choice of solver.
 };
