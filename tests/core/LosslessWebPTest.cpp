@@ -50,3 +50,16 @@ TEST(LosslessWebP, ReadsPastTheTransformsOfWhatEncodersWrite) {
     EXPECT_EQ(LosslessWebP::CodeSymbols(ImageCodec::EncodeWebP(opaque)), 0) << "lossy and opaque";
     EXPECT_FALSE(LosslessWebP::CodeSymbols(CostlyCover::Lossless().substr(0, 40))) << "cut short";
 }
+
+TEST(LosslessWebP, ReadsNoByteBeyondAFileWhoseSizesDisagreeWithItsLength) {
+    const auto littleEndian = [](uint32_t value) {
+        return std::string{static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 24)};
+    };
+    // The file says that it holds nothing past its size, yet bytes follow.
+    const std::string saysEmpty = "RIFF" + littleEndian(0) + "WEBPVP8L" + littleEndian(4) + std::string(4, '\0');
+    EXPECT_FALSE(LosslessWebP::CodeSymbols(saysEmpty));
+    // Its last chunk is of odd size, and the padding byte that the file's size counts is missing.
+    const std::string unpadded = "RIFF" + littleEndian(4 + 8 + 1 + 1) + "WEBPXMP " + littleEndian(1) + "x";
+    EXPECT_EQ(LosslessWebP::CodeSymbols(unpadded), 0);
+}

@@ -229,9 +229,11 @@ std::optional<int64_t> LosslessWebP::CodeSymbols(std::string_view file) {
     constexpr uint8_t LosslessAlpha = 1;
     if (file.size() < FileHeader || !file.starts_with("RIFF") || file.substr(8, 4) != "WEBP") return std::nullopt;
     file = file.substr(0, size_t{LittleEndian(file, 4, 4)} + 8);  // What follows the file is no part of it.
+    if (file.size() < FileHeader) return std::nullopt;
     int64_t symbols = 0;
     std::optional<ImageCodec::Size> canvas;
-    for (size_t at = FileHeader; file.size() - at >= ChunkHeader;) {
+    // A chunk of odd size is padded, so the last may end a byte past a file that lacks its padding.
+    for (size_t at = FileHeader; at <= file.size() && file.size() - at >= ChunkHeader;) {
         const std::string_view type = file.substr(at, 4);
         const size_t size = LittleEndian(file, at + 4, 4);
         if (size > file.size() - at - ChunkHeader) return std::nullopt;
